@@ -1,0 +1,76 @@
+// Times the main window: from process start to the first painted panel, and
+// one calculate for a new moment including the repaint of the panel. Budgets
+// on the 2-core reference machine (Xvfb): 300 ms and 2 ms.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <ctime>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "main_window.h"
+
+namespace {
+
+// Milliseconds since this process was started, from the kernel's records.
+double MillisecondsSinceProcessStart() {
+  std::ifstream stat("/proc/self/stat");
+  std::string field;
+  for (int i = 1; i <= 22 && stat >> field; ++i) {
+  }
+  const double startSeconds = std::stod(field) / double(sysconf(_SC_CLK_TCK));
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return (now.tv_sec + now.tv_nsec / 1e9 - startSeconds) * 1000.0;
+}
+
+// Notes the first paint of the watched widget, then runs the next step.
+class FirstPaint : public QObject {
+ public:
+  explicit FirstPaint(std::function<void()> then) : then_(std::move(then)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && milliseconds < 0) {
+      milliseconds = MillisecondsSinceProcessStart();
+      QTimer::singleShot(0, then_);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+  double milliseconds = -1;
+
+ private:
+  std::function<void()> then_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  selenar::MainWindow window;
+  double firstPaintMilliseconds = 0;
+  FirstPaint firstPaint([&] {
+    firstPaintMilliseconds = firstPaint.milliseconds;
+    // A new moment every time: one hour and 17 minutes apart.
+    constexpr int kMoments = 500;
+    selenar::SerialDate moment = selenar::SerialDate::FromFields(2006, 3, 15, 12);
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < kMoments; ++i) {
+      moment = moment.AddMinutes(77);
+      window.SetTime(moment);
+      window.DayChanged();
+      window.Panel()->repaint();
+    }
+    const double perCalculate = timer.nsecsElapsed() / 1e6 / kMoments;
+    std::printf("first painted panel: %.0f ms after process start (budget 300 ms)\n",
+                firstPaintMilliseconds);
+    std::printf("calculate with repaint: %.3f ms per new moment (budget 2 ms)\n", perCalculate);
+    application.quit();
+  });
+  window.Panel()->installEventFilter(&firstPaint);
+  window.show();
+  window.Now();
+  return application.exec();
+}
