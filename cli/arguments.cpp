@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <regex>
 
 #include "engine/calendar_range.h"
@@ -19,7 +20,54 @@ std::string RangeMessage() {
          std::to_string(kLastYear);
 }
 
+// The length of the UTF-8 sequence at text[i] and its code point; 0 when the
+// bytes there are not valid UTF-8.
+std::size_t Utf8Sequence(std::string_view text, std::size_t i, char32_t& code) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+  const unsigned char lead = byte(0);
+  std::size_t length = lead < 0x80                   ? 1
+                       : lead >= 0xC2 && lead < 0xE0 ? 2
+                       : lead >= 0xE0 && lead < 0xF0 ? 3
+                       : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                     : 0;
+  if (length == 0 || i + length > text.size()) return 0;
+  code = length == 1 ? lead : lead & (0x7F >> length);
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((byte(k) & 0xC0) != 0x80) return 0;
+    code = (code << 6) | (byte(k) & 0x3F);
+  }
+  const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+  return length;
+}
+
 }  // namespace
+
+std::string Quoted(std::string_view input) {
+  constexpr int kShownCharacters = 60;
+  std::string text = "'";
+  int shown = 0;
+  for (std::size_t i = 0; i < input.size(); ++shown) {
+    if (shown == kShownCharacters) {
+      text += "...";
+      break;
+    }
+    char32_t code = 0;
+    const std::size_t length = Utf8Sequence(input, i, code);
+    // Control characters, C1 included, would steer the terminal.
+    if (length == 0 || code < 0x20 || (code >= 0x7F && code < 0xA0)) {
+      for (const std::size_t end = i + std::max<std::size_t>(length, 1); i < end; ++i) {
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(input[i]));
+        text += escaped;
+      }
+      continue;
+    }
+    text.append(input.substr(i, length));
+    i += length;
+  }
+  return text + "'";
+}
 
 SerialDate ParseMoment(std::string_view text) {
   if (text == "now") return UniversalToLocal(UniversalNow());
@@ -28,16 +76,16 @@ SerialDate ParseMoment(std::string_view text) {
   std::smatch match;
   const std::string input(text);
   if (!std::regex_match(input, match, pattern)) {
-    throw UsageError("cannot read the moment '" + input +
-                     "': write YYYY-MM-DD, YYYY-MM-DD HH:MM[:SS] or now");
+    throw UsageError("cannot read the moment " + Quoted(input) +
+                     ": write YYYY-MM-DD, YYYY-MM-DD HH:MM[:SS] or now");
   }
   const int year = Number(match[1]), month = Number(match[2]), day = Number(match[3]);
   const int hour = Number(match[4]), minute = Number(match[5]), second = Number(match[6]);
   if (!IsValidDate(year, month, day) || hour > 23 || minute > 59 || second > 59) {
-    throw UsageError("no such date or time: '" + input + "'");
+    throw UsageError("no such date or time: " + Quoted(input));
   }
   const SerialDate moment = SerialDate::FromFields(year, month, day, hour, minute, second);
-  if (!IsSelectableMoment(moment)) throw UsageError(RangeMessage() + ": '" + input + "'");
+  if (!IsSelectableMoment(moment)) throw UsageError(RangeMessage() + ": " + Quoted(input));
   return moment;
 }
 
@@ -46,11 +94,12 @@ YearMonth ParseYearMonth(std::string_view text) {
   std::smatch match;
   const std::string input(text);
   if (!std::regex_match(input, match, pattern)) {
-    throw UsageError("cannot read the month '" + input + "': write YYYY-MM");
+    throw UsageError("cannot read the month " + Quoted(input) + ": write YYYY-MM");
   }
   const int year = Number(match[1]), month = Number(match[2]);
-  if (month < 1 || month > 12) throw UsageError("no such month: '" + input + "'");
-  if (year < kFirstYear || year > kLastYear) throw UsageError(RangeMessage() + ": '" + input + "'");
+  if (month < 1 || month > 12) throw UsageError("no such month: " + Quoted(input));
+  if (year < kFirstYear || year > kLastYear)
+    throw UsageError(RangeMessage() + ": " + Quoted(input));
   return {year, month};
 }
 
@@ -59,7 +108,7 @@ int ParseInteger(std::string_view text, int low, int high, std::string_view what
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc{} || end != text.data() + text.size() || value < low || value > high) {
     throw UsageError(std::string(what) + " must be a whole number from " + std::to_string(low) +
-                     " to " + std::to_string(high) + ", not '" + std::string(text) + "'");
+                     " to " + std::to_string(high) + ", not " + Quoted(text));
   }
   return value;
 }
@@ -100,15 +149,15 @@ CommandLine SplitCommandLine(const std::vector<std::string>& words,
       const auto equals = word.find('=');
       const std::string name = word.substr(2, equals == std::string::npos ? word.npos : equals - 2);
       if (std::find(valued.begin(), valued.end(), name) == valued.end()) {
-        throw UsageError("unknown option '" + word + "'");
+        throw UsageError("unknown option " + Quoted(word));
       }
-      if (line.Has(name)) throw UsageError("option --" + name + " given twice");
+      if (line.Has(name)) throw UsageError("option " + Quoted("--" + name) + " given twice");
       if (equals != std::string::npos) {
         line.options.emplace_back(name, word.substr(equals + 1));
       } else if (i + 1 < words.size()) {
         line.options.emplace_back(name, words[++i]);
       } else {
-        throw UsageError("option --" + name + " needs a value");
+        throw UsageError("option " + Quoted("--" + name) + " needs a value");
       }
     } else {
       line.positional.push_back(word);

@@ -15,6 +15,10 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The input as an error message shows it: in quotes, on one line, with
+// control characters and broken UTF-8 escaped, cut after 60 characters.
+std::string Quoted(std::string_view input);
+
 // "YYYY-MM-DD", "YYYY-MM-DD HH:MM[:SS]", "YYYY-MM-DDTHH:MM[:SS]" or "now",
 // as a local moment within 1 January 1900 .. 31 December 2100.
 SerialDate ParseMoment(std::string_view text);

@@ -80,7 +80,9 @@ std::string DayCommand(const std::vector<std::string>& words) {
   const CommandLine line = SplitCommandLine(words, {});
   if (line.help) return kHelp;
   if (line.positional.size() != 1) throw UsageError("day takes one MOMENT (see day --help)");
-  const DayValues values = ComputeDayValues(ParseMoment(line.positional[0]));
+  // The input is checked before the time zone is loaded.
+  const SerialDate moment = ParseMoment(line.positional[0]);
+  const DayValues values = ComputeDayValues(moment);
   return line.json ? DayJson(values).dump() + "\n" : DayText(values);
 }
 

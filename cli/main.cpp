@@ -1,11 +1,13 @@
 // selenar-cli: the Moon's values of Selenar for scripts.
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
+#include "engine/time_zone.h"
 
 namespace {
 
@@ -34,9 +36,18 @@ int main(int argc, char** argv) {
       output = kUsage;
     } else {
       throw UsageError(command.empty() ? "no command given (try --help)"
-                                       : "unknown command '" + command + "' (try --help)");
+                                       : "unknown command " + Quoted(command) + " (try --help)");
     }
-    std::cout << output;
+    if (!selenar::SystemZoneRecognised()) {
+      std::cerr << "selenar-cli: unknown time zone "
+                << Quoted(std::getenv("TZ") ? std::getenv("TZ") : "") << ", using UTC\n";
+    }
+    // A full disk or a closed pipe must not pass for success.
+    std::cout << output << std::flush;
+    if (!std::cout) {
+      std::cerr << "selenar-cli: cannot write the output\n";
+      return 1;
+    }
     return 0;
   } catch (const UsageError& error) {
     std::cerr << "selenar-cli: " << error.what() << "\n";

@@ -26,7 +26,7 @@ std::string SearchCommand(const std::vector<std::string>& words) {
   const CommandLine line =
       SplitCommandLine(words, {"from", "mode", "lunar-day", "to-day", "sign", "limit"});
   if (line.help) return kHelp;
-  if (!line.positional.empty()) throw UsageError("unexpected word '" + line.positional[0] + "'");
+  if (!line.positional.empty()) throw UsageError("unexpected word " + Quoted(line.positional[0]));
   if (!line.Has("from")) throw UsageError("search needs --from MOMENT (see search --help)");
 
   const SerialDate from = ParseMoment(line.Option("from"));

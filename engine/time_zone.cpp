@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <regex>
 #include <string>
 
 namespace selenar {
@@ -54,9 +55,17 @@ class SystemTimeZone::Zone {
       loaded_ = true;
     } else {
       loaded_ = cctz::load_time_zone(name[0] == ':' ? name + 1 : name, &zone_);
-      if (!loaded_) tzset();
+      if (!loaded_ && IsPosixRule(name)) {
+        tzset();
+      } else if (!loaded_) {
+        zone_ = cctz::utc_time_zone();
+        loaded_ = true;
+        recognised_ = false;
+      }
     }
   }
+
+  bool Recognised() const { return recognised_; }
 
   int OffsetAtUniversal(SerialDate universal) const {
     const long long seconds = UnixSeconds(universal);
@@ -84,8 +93,17 @@ class SystemTimeZone::Zone {
   }
 
  private:
+  // "std offset[dst[offset][,rule]]": a name of three or more letters (or
+  // one in angle brackets) and an hour offset.
+  static bool IsPosixRule(const char* text) {
+    static const std::regex rule(
+        R"(([A-Za-z]{3,}|<[A-Za-z0-9+-]{3,}>)[+-]?\d{1,2}(:\d{2}){0,2}.*)");
+    return std::regex_match(text, rule);
+  }
+
   cctz::time_zone zone_;
   bool loaded_ = false;
+  bool recognised_ = true;
 };
 
 SystemTimeZone::SystemTimeZone() : zone_(std::make_unique<const Zone>()) {}
@@ -93,6 +111,8 @@ SystemTimeZone::SystemTimeZone() : zone_(std::make_unique<const Zone>()) {}
 SystemTimeZone::~SystemTimeZone() = default;
 
 void SystemTimeZone::Reload() { zone_ = std::make_unique<const Zone>(); }
+
+bool SystemTimeZone::Recognised() const { return zone_->Recognised(); }
 
 int SystemTimeZone::OffsetAtUniversal(SerialDate universal) const {
   if (!std::isfinite(universal.value)) return 0;
@@ -117,6 +137,8 @@ SystemTimeZone& LoadedSystemZone() {
 const TimeZone& SystemZone() { return LoadedSystemZone(); }
 
 void ReloadSystemTimeZone() { LoadedSystemZone().Reload(); }
+
+bool SystemZoneRecognised() { return LoadedSystemZone().Recognised(); }
 
 int TimeZoneOffset() { return SystemZone().OffsetAtUniversal(UniversalNow()); }
 

@@ -32,6 +32,9 @@ class SystemTimeZone final : public TimeZone {
   void Reload();
   int OffsetAtUniversal(SerialDate universal) const override;
   int OffsetAtLocal(SerialDate local) const override;
+  // False when TZ names neither a zone of the database nor a POSIX rule;
+  // such a zone is read as Universal Time.
+  bool Recognised() const;
 
  private:
   class Zone;
@@ -52,6 +55,7 @@ class FixedTimeZone final : public TimeZone {
 // changed TZ or system zone.
 const TimeZone& SystemZone();
 void ReloadSystemTimeZone();
+bool SystemZoneRecognised();
 
 // The system offset in force at the present moment.
 int TimeZoneOffset();
