@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QTextBrowser>
+
+namespace selenar {
+
+// The page's HTML as the view takes it: the bytes decoded as Windows-1251,
+// and the comment markers that Word-style pages wrap around their style
+// sheets removed, since QTextBrowser ignores a sheet inside a comment.
+QString ViewHtml(const QByteArray& page);
+
+// The description view: shows composed pages, never touches the network and
+// never navigates. A link opens in the system browser when the user clicks
+// an http(s) one; every other link does nothing.
+class PageView : public QTextBrowser {
+  Q_OBJECT
+
+ public:
+  explicit PageView(QWidget* parent);
+
+  void ShowPage(const QByteArray& page);
+
+ signals:
+  void focused();
+
+ protected:
+  QVariant loadResource(int type, const QUrl& name) override;
+  void focusInEvent(QFocusEvent* event) override;
+};
+
+}  // namespace selenar
