@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "engine/date_text.h"
 #include "pages/about_page.h"
 #include "ui/art/artwork.h"
 #include "ui/colour_steps.h"
@@ -81,6 +82,16 @@ void MainWindow::BuildPages() {
       PageColouredFrame(centralWidget(), "Shape2", TwipsRect(3000, 945, 8535, 6900), colours);
   tabs_ = new PageTabs(centralWidget(), pageFrame_, colours);
 
+  description_ = new DescriptionPage(tabs_->Page(PageTabs::kDescription), highlights_, pagePath_);
+  connect(description_, &DescriptionPage::closeBalloon, this, &MainWindow::NoBalon);
+  connect(description_, &DescriptionPage::topicChosen, this, &MainWindow::TopicChosen);
+  connect(description_, &DescriptionPage::fontSizeChanged, this, [this] {
+    LastDate = CurDate.AddDays(-1);
+    calculate();
+  });
+  connect(this, &MainWindow::dayCalculated, this,
+          [this](const DayValues& values) { ShowHtml(values.keys); });
+
   QWidget* about = tabs_->Page(PageTabs::kAbout);
   aboutView_ = new QTextBrowser(about);
   aboutView_->setObjectName("WebBrowser2");
@@ -106,6 +117,18 @@ void MainWindow::calculate() {
   CurDateUT = values.momentUT;
   panel_->ShowValues(values, mnuEcliptic_->isChecked());
   emit dayCalculated(values);
+}
+
+void MainWindow::ShowHtml(const DayKeys& keys) {
+  const QString moment = QString::fromStdString(GeneralDateText(dayPicker_->Moment()));
+  if (!description_->ShowHtml(keys, moment)) ShowAbout();
+}
+
+void MainWindow::TopicChosen() {
+  NoBalon();
+  LastDate = SerialDate::FromFields(1800, 1, 1);
+  BalloonState = 400;
+  calculate();
 }
 
 void MainWindow::mnuEcliptic_Click() {

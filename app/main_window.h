@@ -12,6 +12,7 @@
 #include "app/settings_store.h"
 #include "app/window_settings.h"
 #include "engine/day_values.h"
+#include "pages/description_page.h"
 #include "panel/daily_panel.h"
 #include "panel/moment_pickers.h"
 #include "ui/highlight_frames.h"
@@ -44,6 +45,11 @@ class MainWindow : public QMainWindow {
   void ExitMe();
   // Shows the about page with the version put in.
   void ShowAbout();
+  // Shows the day page of the keys in the selected topic, or the about page
+  // when there is no usable package.
+  void ShowHtml(const DayKeys& keys);
+  // Closes the reminder balloon (none yet).
+  void NoBalon() {}
   // Pops up the options menu under the "Настройки" link.
   void ShowOptionsMenu();
   // The splash closes half a second after the window first becomes active.
@@ -78,6 +84,7 @@ class MainWindow : public QMainWindow {
   PageTabs* Tabs() const { return tabs_; }
   HighlightFrames* Highlights() const { return highlights_; }
   QTextBrowser* AboutView() const { return aboutView_; }
+  DescriptionPage* Description() const { return description_; }
   const QString& PagePath() const { return pagePath_; }
   DailyPanel* Panel() const { return panel_; }
   MonthPicker* MonthPickerWidget() const { return monthPicker_; }
@@ -91,6 +98,7 @@ class MainWindow : public QMainWindow {
   SerialDate LastDate;
   SerialDate CurDate;
   SerialDate CurDateUT;
+  int BalloonState = 200;  // 400: the next computation opens no reminder
 
  signals:
   // The values of a newly computed moment, for the day page, the tray
@@ -111,6 +119,7 @@ class MainWindow : public QMainWindow {
   void First();
   void MoveDays(int days);
   void RefreshNowTooltip();
+  void TopicChosen();
 
   MomentPicker* dayPicker_;
   MonthPicker* monthPicker_;
@@ -122,6 +131,7 @@ class MainWindow : public QMainWindow {
   PageTabs* tabs_;
   HighlightFrames* highlights_;
   QTextBrowser* aboutView_;
+  DescriptionPage* description_;
   QMenu* mnuOptions_;
   QAction* mnuZam_;
   QAction* mnuEcliptic_;

@@ -49,6 +49,8 @@ void MainWindow::BuildOptionsMenu() {
     mnuEcliptic_->setChecked(!mnuEcliptic_->isChecked());
     mnuEcliptic_Click();
   });
+  mnuOptions_->addSeparator()->setObjectName("mnusep");
+  mnuOptions_->addMenu(description_->FontSizeMenu());
 }
 
 void MainWindow::ShowOptionsMenu() {
@@ -68,13 +70,15 @@ void MainWindow::Load() {
 
   mnuZam_->setChecked(settings_.zam);
   if (settings_.ecliptic) mnuEcliptic_Click();
+  description_->mnuFntSize_Click(settings_.fontSize);
   tabs_->lastTab = PageTabs::kDescription;
   First();
 }
 
 void MainWindow::First() {
-  SetTime(UniversalToLocal(UniversalNow()));
   LastDate = SerialDate::FromFields(1800, 1, 1);
+  description_->FillTopics(dataFolder_, settings_.category);
+  SetTime(UniversalToLocal(UniversalNow()));
   DayChanged();
 }
 
@@ -99,6 +103,8 @@ void MainWindow::ExitMe() {
   settings_.left = double(x()) * kTwipsPerPixel;
   settings_.zam = mnuZam_->isChecked();
   settings_.ecliptic = mnuEcliptic_->isChecked();
+  settings_.category = description_->SelectedTopic();
+  settings_.fontSize = description_->FontSizeIndex();
   WriteWindowSettings(store_, settings_, normal, /*trayIconShowing=*/false);
   store_.Sync();  // a store that cannot be written leaves nothing else undone
   QFile::remove(pagePath_);
