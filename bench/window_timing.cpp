@@ -1,6 +1,8 @@
-// Times the main window: from process start to the first painted panel, and
-// one calculate for a new moment including the repaint of the panel. Budgets
-// on the 2-core reference machine (Xvfb): 300 ms and 2 ms.
+// Times the main window with the packages of this build: from process start
+// to the first painted panel; one calculate for a new moment including the
+// day page and the repaint of the panel and the page; one ShowHtml (five
+// extractions, the page file, the view). Budgets on the 2-core reference
+// machine (Xvfb): 300 ms, 15 ms and 10 ms.
 #include <unistd.h>
 
 #include <QApplication>
@@ -52,7 +54,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QTemporaryDir folder;
   selenar::SettingsStore store(folder.filePath("settings.ini"));
-  selenar::MainWindow window(store, folder.path(), folder.filePath("Current_page.html"));
+  selenar::MainWindow window(store, SELENAR_BUILT_DATA, folder.filePath("Current_page.html"));
   double firstPaintMilliseconds = 0;
   FirstPaint firstPaint([&] {
     firstPaintMilliseconds = firstPaint.milliseconds;
@@ -66,11 +68,25 @@ int main(int argc, char** argv) {
       window.SetTime(moment);
       window.DayChanged();
       window.Panel()->repaint();
+      window.Description()->WebBrowser1->repaint();
     }
     const double perCalculate = timer.nsecsElapsed() / 1e6 / kMoments;
+
+    // Every lunar day and sign in turn, in the selected topic.
+    timer.restart();
+    for (int i = 0; i < kMoments; ++i) {
+      window.ShowHtml({std::int16_t(1 + i % 30), std::int16_t(1 + i % 12), std::int16_t(1 + i % 4),
+                       std::int16_t(1 + i % 4), std::int16_t(1 + i % 2)});
+      window.Description()->WebBrowser1->repaint();
+    }
+    const double perShowHtml = timer.nsecsElapsed() / 1e6 / kMoments;
     std::printf("first painted panel: %.0f ms after process start (budget 300 ms)\n",
                 firstPaintMilliseconds);
-    std::printf("calculate with repaint: %.3f ms per new moment (budget 2 ms)\n", perCalculate);
+    std::printf("topics: %d, page shown: %s\n", window.Description()->Combo7->count(),
+                window.Tabs()->currentPage == 0 ? "day page" : "about page");
+    std::printf("calculate with the page and repaints: %.3f ms per new moment (budget 15 ms)\n",
+                perCalculate);
+    std::printf("ShowHtml with the view's repaint: %.3f ms (budget 10 ms)\n", perShowHtml);
     application.quit();
   });
   window.Panel()->installEventFilter(&firstPaint);
