@@ -7,6 +7,7 @@
 #include <QTemporaryFile>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace selenar {
 
