@@ -153,6 +153,64 @@ TEST(Cli, BadInputFailsWithOneLineAndNoOutput) {
   }
 }
 
+// Hostile input is quoted back on one short line, with no byte that could
+// steer the terminal.
+TEST(Cli, BadInputIsQuotedSafely) {
+  const char* cases[] = {
+      "day \"$(printf 'a\\nb')\"",
+      "day \"$(printf '\\033]0;pwned\\007\\033[2J')\"",
+      "day \"$(head -c 300 /dev/urandom | tr -d '\\000')\"",
+      "day \"$(head -c 100000 /dev/zero | tr '\\000' A)\"",
+      "month \"$(printf '\\302\\233x')\"",
+      "\"$(printf 'moo\\rn')\"",
+  };
+  for (const char* arguments : cases) {
+    SCOPED_TRACE(arguments);
+    const CliRun run = RunCli("UTC", arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_LT(run.err.size(), 400u);
+    EXPECT_EQ(run.err.find_first_of("\x1b\x07\r"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("\xc2\x9b"), std::string::npos) << run.err;
+  }
+  EXPECT_NE(RunCli("UTC", "day \"$(printf 'a\\nb')\"").err.find("'a\\x0ab'"), std::string::npos);
+  EXPECT_NE(RunCli("UTC", "day 'Луна'").err.find("'Луна'"), std::string::npos);
+}
+
+// Output that cannot be written is a failure, not a silent success.
+TEST(Cli, LostOutputFails) {
+  for (const char* arguments : {"month 2000-01 >/dev/full", "day now >&-",
+                                "search --from 2006-01-10 --mode 1 --lunar-day 5 >/dev/full"}) {
+    SCOPED_TRACE(arguments);
+    const CliRun run = RunCli("UTC", arguments);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "selenar-cli: cannot write the output\n");
+  }
+}
+
+// A zone that cannot be read is announced once and read as UTC; zones of the
+// database and POSIX rules are taken silently.
+TEST(Cli, UnknownTimeZoneWarnsAndUsesUtc) {
+  const auto utc = RunCli("UTC", "day '2000-01-06 18:14'").out;
+  for (const char* zone : {"Nowhere/Zone", ":/etc/passwd", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"}) {
+    SCOPED_TRACE(zone);
+    const CliRun run = RunCli(zone, "day '2000-01-06 18:14'");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, utc);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find("unknown time zone"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("using UTC"), std::string::npos) << run.err;
+  }
+  for (const char* zone : {"UTC", "Europe/Moscow", "MSK-3", ":Europe/Berlin"}) {
+    SCOPED_TRACE(zone);
+    EXPECT_EQ(RunCli(zone, "day '2000-01-06 18:14'").err, "");
+  }
+  // Bad input is reported before the zone is looked at.
+  const CliRun bad = RunCli("Nowhere/Zone", "day bad");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.err.find("time zone"), std::string::npos) << bad.err;
+}
+
 TEST(Cli, HelpOnEveryCommand) {
   for (const char* command : {"--help", "day --help", "month --help", "search --help"}) {
     const CliRun run = RunCli("UTC", command);
