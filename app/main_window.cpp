@@ -40,7 +40,10 @@ MainWindow::MainWindow(SettingsStore& store, const QString& dataFolder, const QS
   setWindowTitle("Vardo Selenar - Лунный календарь " + ProgramVersion());
   setWindowIcon(art::WindowIcon());
   setFixedSize(TwipsRect(0, 0, kWindowWidth, kWindowHeight).size());
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  // A fixed-size window: no window manager may offer to maximise it.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
   setCentralWidget(new QWidget(this));
   centralWidget()->setFont(PanelFont(9));
 
