@@ -54,9 +54,10 @@ Span ReadSpan(const CommandLine& line) {
   const SerialDate limit = IsValidDate(limitYear, f.month, f.day)
                                ? SerialDate::FromFields(limitYear, f.month, f.day)
                                : SerialDate::FromFields(limitYear, 3, 1);  // from 29 February
-  if (last >= limit)
+  if (last >= limit) {
     throw UsageError("at most ten years in one file, not " + Quoted(line.Option("from")) + " .. " +
                      Quoted(line.Option("to")));
+  }
   return {LocalToUniversal(first), LocalToUniversal(last.AddDays(1))};
 }
 
