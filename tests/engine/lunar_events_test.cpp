@@ -87,7 +87,9 @@ TEST_P(LunarEventsOverAYear, LunarDaysFollowTheMoonAge) {
     SCOPED_TRACE(day.start.value);
     EXPECT_EQ(LunarDayAt(Shifted(day.start, kSecond)), day.number);
     EXPECT_EQ(LunarDayAt(Shifted(day.end, -kSecond)), day.number);
-    if (i + 1 < days.size()) EXPECT_EQ(day.end, days[i + 1].start);
+    if (i + 1 < days.size()) {
+      EXPECT_EQ(day.end, days[i + 1].start);
+    }
     if (day.number == 1) {
       EXPECT_EQ(PreviousNewMoon(Shifted(day.start, kSecond)), day.start);
     }
