@@ -44,8 +44,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<selenar::Splash> splash;
   if (!store.ReadBool("ToTray", false)) {
     splash = std::make_unique<selenar::Splash>();
-    splash->show();
-    splash->raise();
+    splash->ShowAlone();
   }
 
   // Written files go to a per-user folder: an installed program folder is read-only.

@@ -40,8 +40,11 @@ MainWindow::MainWindow(SettingsStore& store, const QString& dataFolder, const QS
   setObjectName("Form1");
   setWindowTitle("Vardo Selenar - Лунный календарь " + ProgramVersion());
   setWindowIcon(art::WindowIcon());
+  // A fixed-size window: no window manager may offer to maximise it.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
   setFixedSize(TwipsRect(0, 0, kWindowWidth, kWindowHeight).size());
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   setCentralWidget(new QWidget(this));
   centralWidget()->setFont(PanelFont(9));
 

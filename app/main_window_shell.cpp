@@ -63,8 +63,12 @@ void MainWindow::Load() {
 
   if (const QScreen* primary = QGuiApplication::primaryScreen()) {
     const QRect screen = primary->geometry();
-    const double top = OpeningEdge(settings_.top, screen.height() * kTwipsPerPixel, kWindowHeight);
-    const double left = OpeningEdge(settings_.left, screen.width() * kTwipsPerPixel, kWindowWidth);
+    const QRect available = primary->availableGeometry().translated(-screen.topLeft());
+    const auto twips = [](int pixels) { return double(pixels) * kTwipsPerPixel; };
+    const double top = OpeningEdge(settings_.top, twips(screen.height()), kWindowHeight,
+                                   {twips(available.top()), twips(available.height())});
+    const double left = OpeningEdge(settings_.left, twips(screen.width()), kWindowWidth,
+                                    {twips(available.left()), twips(available.width())});
     move(screen.left() + Px(left), screen.top() + Px(top));
   }
 

@@ -1,9 +1,12 @@
 #include "app/splash.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include "app/main_window.h"
 #include "engine/phase_disk.h"
@@ -56,6 +59,21 @@ Splash::Splash()
   version->setFont(PanelFont(9));
   version->setStyleSheet("color: #404040;");
   version->setGeometry(TwipsRect(600, 1800, 6000, 300));
+}
+
+void Splash::ShowAlone() {
+  show();
+  raise();
+  // Nothing else exists yet, so running the events here cannot re-enter the
+  // program; the wait is bounded in case the screen never reports the window.
+  constexpr int kMaxWaitMs = 500;
+  QElapsedTimer waited;
+  waited.start();
+  while (!windowHandle()->isExposed() && waited.elapsed() < kMaxWaitMs) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+  }
+  repaint();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void Splash::paintEvent(QPaintEvent*) {

@@ -10,6 +10,10 @@ class Splash : public QWidget {
  public:
   Splash();
 
+  // Shows the splash and lets it reach the screen, so that it is seen alone
+  // before the main window is built.
+  void ShowAlone();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 

@@ -1,5 +1,6 @@
 #include "app/window_settings.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace selenar {
@@ -39,8 +40,10 @@ void WriteWindowSettings(SettingsStore& store, const WindowSettings& s, bool win
   store.WriteBool("Ecliptic", s.ecliptic);
 }
 
-double OpeningEdge(std::optional<double> stored, double screenExtent, double windowExtent) {
-  const double centred = screenExtent / 2 - windowExtent / 2;
+double OpeningEdge(std::optional<double> stored, double screenExtent, double windowExtent,
+                   ScreenSpan available) {
+  const double centred =
+      available.start + std::max(0.0, available.extent / 2 - windowExtent / 2);
   const bool onScreen = stored && *stored >= 1 && *stored + windowExtent <= screenExtent;
   return onScreen ? *stored : centred;
 }

@@ -36,6 +36,14 @@ void WriteWindowSettings(SettingsStore& store, const WindowSettings& settings,
 // Where the window opens, in twips: a stored value below 1 (or none) centres
 // the window on that axis, and so does one that would put the window's edge
 // past the screen (a screen that has since shrunk, or an edited store).
-double OpeningEdge(std::optional<double> stored, double screenExtent, double windowExtent);
+// Centring uses the available area (the screen less its panels) and never
+// starts before it, so that a window larger than the screen keeps its title
+// bar reachable.
+struct ScreenSpan {
+  double start = 0;
+  double extent = 0;
+};
+double OpeningEdge(std::optional<double> stored, double screenExtent, double windowExtent,
+                   ScreenSpan available);
 
 }  // namespace selenar

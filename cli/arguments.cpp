@@ -89,6 +89,15 @@ SerialDate ParseMoment(std::string_view text) {
   return moment;
 }
 
+SerialDate ParseDate(std::string_view text) {
+  static const std::regex pattern(R"(\d{4}-\d{2}-\d{2})");
+  const std::string input(text);
+  if (!std::regex_match(input, pattern)) {
+    throw UsageError("cannot read the date " + Quoted(input) + ": write YYYY-MM-DD");
+  }
+  return ParseMoment(input);
+}
+
 YearMonth ParseYearMonth(std::string_view text) {
   static const std::regex pattern(R"((\d{4})-(\d{2}))");
   std::smatch match;
@@ -137,10 +146,14 @@ bool CommandLine::Has(std::string_view name) const {
 }
 
 CommandLine SplitCommandLine(const std::vector<std::string>& words,
-                             const std::vector<std::string_view>& valued) {
+                             const std::vector<std::string_view>& valued,
+                             const std::vector<std::string_view>& flags) {
+  const auto known = [](const std::vector<std::string_view>& names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  };
   CommandLine line;
   for (std::size_t i = 0; i < words.size(); ++i) {
-    const std::string& word = words[i];
+    const std::string& word = words[i] == "-o" ? "--output" : words[i];
     if (word == "--json") {
       line.json = true;
     } else if (word == "--help" || word == "-h") {
@@ -148,11 +161,16 @@ CommandLine SplitCommandLine(const std::vector<std::string>& words,
     } else if (word.starts_with("--")) {
       const auto equals = word.find('=');
       const std::string name = word.substr(2, equals == std::string::npos ? word.npos : equals - 2);
-      if (std::find(valued.begin(), valued.end(), name) == valued.end()) {
-        throw UsageError("unknown option " + Quoted(word));
+      if (!known(valued, name) && !known(flags, name)) {
+        throw UsageError("unknown option " + Quoted(words[i]));
       }
       if (line.Has(name)) throw UsageError("option " + Quoted("--" + name) + " given twice");
-      if (equals != std::string::npos) {
+      if (known(flags, name)) {
+        if (equals != std::string::npos) {
+          throw UsageError("option " + Quoted("--" + name) + " takes no value");
+        }
+        line.options.emplace_back(name, "");
+      } else if (equals != std::string::npos) {
         line.options.emplace_back(name, word.substr(equals + 1));
       } else if (i + 1 < words.size()) {
         line.options.emplace_back(name, words[++i]);

@@ -15,6 +15,12 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The output could not be written; main prints it on one line and exits with 1.
+class OutputError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // The input as an error message shows it: in quotes, on one line, with
 // control characters and broken UTF-8 escaped, cut after 60 characters.
 std::string Quoted(std::string_view input);
@@ -22,6 +28,9 @@ std::string Quoted(std::string_view input);
 // "YYYY-MM-DD", "YYYY-MM-DD HH:MM[:SS]", "YYYY-MM-DDTHH:MM[:SS]" or "now",
 // as a local moment within 1 January 1900 .. 31 December 2100.
 SerialDate ParseMoment(std::string_view text);
+
+// "YYYY-MM-DD" within the same dates, as 00:00 of that date.
+SerialDate ParseDate(std::string_view text);
 
 struct YearMonth {
   int year;
@@ -49,8 +58,10 @@ struct CommandLine {
   bool Has(std::string_view name) const;
 };
 
-// `valued` lists the options that take a value; --json and --help take none.
+// `valued` lists the options that take a value and `flags` the ones that
+// take none (--json and --help always do); -o stands for --output.
 CommandLine SplitCommandLine(const std::vector<std::string>& words,
-                             const std::vector<std::string_view>& valued);
+                             const std::vector<std::string_view>& valued,
+                             const std::vector<std::string_view>& flags = {});
 
 }  // namespace selenar::cli

@@ -16,6 +16,8 @@ constexpr const char* kUsage =
     "  day MOMENT        the Moon's state at a local moment\n"
     "  month YYYY-MM     the month grid with lunar days and signs\n"
     "  search --from MOMENT --mode 0..3 ...   days with a lunar day and/or sign\n"
+    "  ics --from YYYY-MM-DD --to YYYY-MM-DD  phases, lunar days and sign entries\n"
+    "                    as an iCalendar file\n"
     "Run selenar-cli COMMAND --help for details. Times are local (TZ honoured).\n";
 
 }  // namespace
@@ -32,6 +34,8 @@ int main(int argc, char** argv) {
       output = MonthCommand(words);
     } else if (command == "search") {
       output = SearchCommand(words);
+    } else if (command == "ics") {
+      output = IcsCommand(words);
     } else if (command == "--help" || command == "-h" || command == "help") {
       output = kUsage;
     } else {
@@ -52,5 +56,8 @@ int main(int argc, char** argv) {
   } catch (const UsageError& error) {
     std::cerr << "selenar-cli: " << error.what() << "\n";
     return 2;
+  } catch (const OutputError& error) {
+    std::cerr << "selenar-cli: " << error.what() << "\n";
+    return 1;
   }
 }

@@ -78,7 +78,10 @@ DailyPanel::DailyPanel(QWidget* parent)
     link->setObjectName(links[i].name);
     link->setGeometry(TwipsRect(720, links[i].top, 2175, 255));
     link->setFont(PanelFont(8.25));
-    link->setStyleSheet("color: #ffff00;");
+    // A palette rather than a style sheet: a sheet would colour the tooltip too.
+    QPalette palette = link->palette();
+    palette.setColor(QPalette::WindowText, QColor(255, 255, 0));
+    link->setPalette(palette);
     link->setCursor(Qt::PointingHandCursor);
     link->setToolTip(links[i].tip);
     connect(link, &LinkLabel::clicked, this, [this, link] { emit phaseLinkClicked(link->text()); });

@@ -26,8 +26,10 @@ MomentPicker::MomentPicker(QWidget* parent, const QString& name, const QString& 
   setObjectName(name);
   setTimeSpec(Qt::UTC);
   setDisplayFormat(format);
-  setDateTimeRange(ToPickerValue(FirstSelectableDate()),
-                   ToPickerValue(LastSelectableDate().AddMinutes(24 * 60 - 1)));
+  // Up to the last second: a picker showing only hours and minutes compares
+  // the time of day with the bound's, and a moment carries seconds.
+  const SerialDate lastSecond = SerialDate::FromFields(kLastYear, 12, 31, 23, 59, 59);
+  setDateTimeRange(ToPickerValue(FirstSelectableDate()), ToPickerValue(lastSecond));
   connect(this, &QDateTimeEdit::dateTimeChanged, this, &MomentPicker::momentChanged);
 }
 

@@ -193,6 +193,33 @@ class MainWindowTest : public QObject {
     QCOMPARE(window->SelectedMoment(), At(2006, 3, 15, 9, 5, 20));
   }
 
+  // Every minute of the day can be reached by stepping and by typing, also
+  // with seconds in the moment and on the last selectable day.
+  void lastMinuteOfTheDayIsSelectable_data() {
+    QTest::addColumn<SerialDate>("start");
+    QTest::newRow("ordinary day") << At(2006, 3, 15, 23, 58, 30);
+    QTest::newRow("last day") << At(2100, 12, 31, 23, 58, 30);
+    QTest::newRow("first day") << At(1900, 1, 1, 23, 58, 30);
+  }
+  void lastMinuteOfTheDayIsSelectable() {
+    QFETCH(SerialDate, start);
+    const QString expected = FromUtf8(GeneralDateText(start.AddMinutes(1)));
+    MomentPicker* time = window->TimePicker();
+    Select(start);
+    time->setCurrentSection(QDateTimeEdit::MinuteSection);
+    time->stepBy(1);
+    QCOMPARE(FromUtf8(GeneralDateText(window->SelectedMoment())), expected);
+
+    Select(start);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    time->setFocus();
+    time->setSelectedSection(QDateTimeEdit::MinuteSection);
+    QTest::keyClicks(time, "59");
+    QCOMPARE(time->text(), QString("23 : 59"));
+    QCOMPARE(FromUtf8(GeneralDateText(window->SelectedMoment())), expected);
+  }
+
   void dayArrowsCrossTheYear() {
     Select(At(2006, 12, 31, 23, 10, 5));
     window->NextDay();

@@ -134,21 +134,33 @@ class ShellTest : public QObject {
 
   void openingEdgeCentresBelowOne_data() {
     QTest::addColumn<double>("stored");  // NaN: absent
+    QTest::addColumn<double>("window");
+    QTest::addColumn<double>("availableStart");
+    QTest::addColumn<double>("availableExtent");
     QTest::addColumn<double>("expected");
-    QTest::newRow("absent") << double(NAN) << 3000.0;
-    QTest::newRow("zero") << 0.0 << 3000.0;
-    QTest::newRow("negative") << -150.0 << 3000.0;
-    QTest::newRow("one") << 1.0 << 1.0;
-    QTest::newRow("kept") << 1200.0 << 1200.0;
-    QTest::newRow("last place on screen") << 6000.0 << 6000.0;
-    QTest::newRow("past the screen") << 6001.0 << 3000.0;
-    QTest::newRow("absurd") << 1e300 << 3000.0;
+    // A 14000-twip screen.
+    QTest::newRow("absent") << double(NAN) << 8000.0 << 0.0 << 14000.0 << 3000.0;
+    QTest::newRow("zero") << 0.0 << 8000.0 << 0.0 << 14000.0 << 3000.0;
+    QTest::newRow("negative") << -150.0 << 8000.0 << 0.0 << 14000.0 << 3000.0;
+    QTest::newRow("one") << 1.0 << 8000.0 << 0.0 << 14000.0 << 1.0;
+    QTest::newRow("kept") << 1200.0 << 8000.0 << 0.0 << 14000.0 << 1200.0;
+    QTest::newRow("last place on screen") << 6000.0 << 8000.0 << 0.0 << 14000.0 << 6000.0;
+    QTest::newRow("past the screen") << 6001.0 << 8000.0 << 0.0 << 14000.0 << 3000.0;
+    QTest::newRow("absurd") << 1e300 << 8000.0 << 0.0 << 14000.0 << 3000.0;
+    QTest::newRow("centred on the available area")
+        << double(NAN) << 8000.0 << 600.0 << 13000.0 << 3100.0;
+    QTest::newRow("window larger than the screen")
+        << double(NAN) << 15000.0 << 0.0 << 14000.0 << 0.0;
+    QTest::newRow("larger, below a panel") << 900.0 << 15000.0 << 450.0 << 13550.0 << 450.0;
   }
   void openingEdgeCentresBelowOne() {
     QFETCH(double, stored);
+    QFETCH(double, window);
+    QFETCH(double, availableStart);
+    QFETCH(double, availableExtent);
     QFETCH(double, expected);
     const std::optional<double> value = std::isnan(stored) ? std::nullopt : std::optional(stored);
-    QCOMPARE(OpeningEdge(value, 14000, 8000), expected);
+    QCOMPARE(OpeningEdge(value, 14000, window, {availableStart, availableExtent}), expected);
   }
 
   void exitWhileMinimisedKeepsThePosition() {

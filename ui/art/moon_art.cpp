@@ -71,7 +71,10 @@ QImage FullMoon(const QImage& background) {
       const unsigned hash = (unsigned(px) * 73856093u) ^ (unsigned(py) * 19349663u);
       const double grain = ((hash >> 7) % 1000) / 1000.0 - 0.5;
       const double limb = 0.70 + 0.30 * std::sqrt(1.0 - d2);
-      const double light = (0.88 - 0.34 * shade + 0.035 * grain) * limb;
+      // The panel's yellow texts stand over the middle and lower part of the
+      // disk: a soft darker band there keeps them legible at the full moon.
+      const double textBand = Smooth(-0.80, -0.50, v) * (1.0 - Smooth(0.85, 1.0, v));
+      const double light = (0.84 - 0.34 * shade + 0.035 * grain) * limb * (1.0 - 0.42 * textBand);
       const int grey = int(std::clamp(light * 255.0, 0.0, 255.0));
       const int alpha = int(255 * (1.0 - Smooth(0.985, 1.0, std::sqrt(d2))));
       disk.setPixel(px, py, qRgba(grey, grey, std::max(0, grey - 6), alpha));

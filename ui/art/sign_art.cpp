@@ -157,11 +157,15 @@ QImage EclipticWheel(const QImage& background, QPointF centre, double radius) {
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  const double outer = radius + 17, inner = radius - 17;
+  // The Moon marker (16 px) runs on the orbit at `radius`; the symbols sit on
+  // a ring outside its track, so the marker never covers one.
+  const double track = 10, inner = radius - track, border = radius + track, outer = radius + 30;
+  const double symbolRing = (border + outer) / 2;
   painter.setPen(QPen(QColor(150, 180, 255, 170), 1.0));
   painter.setBrush(QColor(40, 60, 120, 60));
   painter.drawEllipse(centre, outer, outer);
   painter.setBrush(Qt::NoBrush);
+  painter.drawEllipse(centre, border, border);
   painter.drawEllipse(centre, inner, inner);
   painter.setPen(QPen(QColor(150, 180, 255, 90), 1.0, Qt::DotLine));
   painter.drawEllipse(centre, radius, radius);
@@ -173,9 +177,9 @@ QImage EclipticWheel(const QImage& background, QPointF centre, double radius) {
   painter.setPen(QPen(QColor(150, 180, 255, 170), 1.0));
   for (int sign = 0; sign < 12; ++sign)
     painter.drawLine(at(30.0 * sign, inner), at(30.0 * sign, outer));
-  painter.setFont(SymbolFont(15));
+  painter.setFont(SymbolFont(13));
   for (int sign = 1; sign <= 12; ++sign) {
-    const QPointF middle = at(30.0 * sign - 15.0, radius);
+    const QPointF middle = at(30.0 * sign - 15.0, symbolRing);
     painter.setPen(QColor(255, 230, 120));
     painter.drawText(QRectF(middle.x() - 10, middle.y() - 10, 20, 20), Qt::AlignCenter,
                      SymbolText(sign));
