@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QSystemTrayIcon>
 #include <cstdio>
 
 #include "app/main_window.h"
@@ -42,7 +43,8 @@ int main(int argc, char** argv) {
 
   selenar::SettingsStore store;
   std::unique_ptr<selenar::Splash> splash;
-  if (!store.ReadBool("ToTray", false)) {
+  // Starting in the notification area shows no splash; without one the window opens.
+  if (!store.ReadBool("ToTray", false) || !QSystemTrayIcon::isSystemTrayAvailable()) {
     splash = std::make_unique<selenar::Splash>();
     splash->ShowAlone();
   }
@@ -63,5 +65,6 @@ int main(int argc, char** argv) {
                    &selenar::MainWindow::ExitMe);
   window.Load();
   window.show();
+  window.ReturnToTrayAfterStart();
   return application.exec();
 }

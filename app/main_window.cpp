@@ -48,6 +48,7 @@ MainWindow::MainWindow(SettingsStore& store, const QString& dataFolder, const QS
   centralWidget()->setFont(PanelFont(9));
 
   const QPalette& palette = centralWidget()->palette();
+  BuildTopBand();
   highlights_ =
       new HighlightFrames(centralWidget(), LightColor(palette.color(QPalette::Highlight), 4, 255),
                           palette.color(QPalette::Highlight));
@@ -55,6 +56,7 @@ MainWindow::MainWindow(SettingsStore& store, const QString& dataFolder, const QS
   BuildShellLinks();
   BuildPanel();
   BuildPages();
+  BuildTray();
   BuildOptionsMenu();
 
   timer1_.setInterval(1000);
