@@ -97,8 +97,10 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::ExitMe() {
   if (exited_) return;
   exited_ = true;
-  // Only a window in its normal state has a position worth keeping.
-  const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
+  // Only a window in its normal state, not in the notification area, has a
+  // position worth keeping.
+  const bool normal =
+      !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) && !Tray1_->Visible();
   settings_.top = double(y()) * kTwipsPerPixel;
   settings_.left = double(x()) * kTwipsPerPixel;
   settings_.zam = mnuZam_->isChecked();

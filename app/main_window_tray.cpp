@@ -65,7 +65,8 @@ void MainWindow::ReturnToTrayAfterStart() {
 void MainWindow::ToTray() {
   // Never hide the window where no icon can bring it back.
   if (!Tray1_->hostAvailable()) return;
-  setWindowState(windowState() | Qt::WindowMinimized);
+  // Hidden, not minimised first: a window manager that handles the minimise
+  // after the hide would keep the window iconic when it is shown again.
   Tray1_->SetIcon(windowIcon());
   Tray1_->SetVisible(true);
   hide();
@@ -94,7 +95,8 @@ void MainWindow::mnuAutoStartUp_Click() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (mnuToTray_->isChecked() && Tray1_->hostAvailable()) {
+  // Once the settings are stored the program is ending: the close goes through.
+  if (!exited_ && mnuToTray_->isChecked() && Tray1_->hostAvailable()) {
     event->ignore();
     ToTray();
     return;

@@ -220,6 +220,9 @@ class DesktopWindowTest : public QObject {
     QVERIFY(!window->Tray1()->Visible());
     QCOMPARE(Stored("InTray"), "True");
     QCOMPARE(Stored("ToTray"), "True");
+    QCOMPARE(Stored("Top"), "<none>");  // no position from the notification area
+    // The quit that follows closes the window instead of hiding it again.
+    QVERIFY(window->close());
   }
 
   void withoutANotificationArea() {
