@@ -1,9 +1,11 @@
 // Selenar: the desktop lunar calendar.
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
+#include <QTranslator>
 #include <cstdio>
 
 #include "app/main_window.h"
@@ -27,6 +29,11 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QCoreApplication::setOrganizationName("Vardo_Programming");
   QCoreApplication::setApplicationName("Selenar");
+  // Qt's own dialogs (the colour dialog) speak Russian like the rest.
+  QTranslator qtTexts;
+  if (qtTexts.load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    application.installTranslator(&qtTexts);
+  }
 
   // A second start brings the first one forward and ends without a window.
   selenar::SingleInstance instance;

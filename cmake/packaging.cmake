@@ -21,6 +21,6 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Selenar maintainers <maintainers@selenar.in
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Beyond the libraries: the window system plugin, the font with the zodiac
-# glyphs and the time-zone database are loaded at run time.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, tzdata")
+# glyphs, the time-zone database and Qt's Russian texts are loaded at run time.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-dejavu-core, tzdata")
 include(CPack)
