@@ -2,13 +2,16 @@
 BUILD_DIR ?= build
 JOBS ?= 2
 
-.PHONY: run test deps configure build bench clean
+.PHONY: run test deps configure build bench package clean
 
 run: build
 	$(BUILD_DIR)/app/selenar
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 bench: build
 	$(BUILD_DIR)/bench/selenar-bench
