@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
   selenar::MainWindow window(store, ProgramDataFolder(), pagePath);
   window.SetSplash(splash.get());
   QObject::connect(&instance, &selenar::SingleInstance::activationRequested, &window, [&window] {
+    if (window.Tray1()->Visible()) return window.FromTray();
     window.showNormal();
     window.raise();
     window.activateWindow();

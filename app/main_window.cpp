@@ -13,7 +13,7 @@ namespace selenar {
 
 namespace {
 
-// Until colour schemes arrive, everything derives from the system button face.
+// The colours the frames are built with; the scheme recolours them at load.
 PageColours SystemPageColours(const QPalette& palette) {
   const QColor base = palette.color(QPalette::Button);
   return {LightColor(base, 4, 255), LightColor(base, 1, 255), LightColor(base, 1, 0)};

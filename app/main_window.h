@@ -174,7 +174,7 @@ class MainWindow : public QMainWindow {
   std::array<QAction*, 9> mnuc_{};
   QAction* mnucEx_;
   qint32 holderColour_ = kSystemButtonFace;  // the colour holder
-  std::array<QRgb, 16> customColours_{};      // the colour dialog's, for this run only
+  std::array<QRgb, 16> customColours_{};     // the colour dialog's, for this run only
   GradientBar* topBand_;
   TrayArea* Tray1_;
   QMenu* mnuTrayMenu_;

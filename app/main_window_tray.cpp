@@ -58,7 +58,8 @@ void MainWindow::LoadDesktopOptions() {
 }
 
 void MainWindow::ReturnToTrayAfterStart() {
-  // Showing the window brought it back; a reminder open at start keeps it up.
+  // Showing the window brought it back. A reminder balloon opened by the
+  // first computation is to keep it up: that check belongs here.
   if (Tray1_->Visible()) ToTray();
 }
 
@@ -90,9 +91,7 @@ void MainWindow::Tray1_MouseDown(int button) {
   if (button == 2) mnuTrayMenu_->popup(QCursor::pos());
 }
 
-void MainWindow::mnuAutoStartUp_Click() {
-  SetAutoStart(mnuAutoStartUp_->isChecked(), dataFolder_);
-}
+void MainWindow::mnuAutoStartUp_Click() { SetAutoStart(mnuAutoStartUp_->isChecked(), dataFolder_); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Once the settings are stored the program is ending: the close goes through.

@@ -174,8 +174,7 @@ class DesktopWindowTest : public QObject {
       items << (action->isSeparator() ? "-" : action->text());
     }
     QCOMPARE(items, QStringList({"Показывать заметки", "Показывать Луну на эклиптике", "-",
-                                 "Автозагрузка", "Сворачиваться в значок", "-",
-                                 "Цветовая схема"}));
+                                 "Автозагрузка", "Сворачиваться в значок", "-", "Цветовая схема"}));
   }
 
   void closingHidesToTheIcon() {
