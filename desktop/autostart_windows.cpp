@@ -1,6 +1,7 @@
 // The user's Startup folder from the shell, holding a copy of Selenar.lnk.
-#include <shlobj.h>
 #include <windows.h>
+// shlobj.h needs windows.h first.
+#include <shlobj.h>
 
 #include "desktop/autostart.h"
 
