@@ -1,8 +1,11 @@
 // Selenar: the desktop lunar calendar.
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QSystemTrayIcon>
+#include <QTranslator>
 #include <cstdio>
 
 #include "app/main_window.h"
@@ -26,6 +29,11 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QCoreApplication::setOrganizationName("Vardo_Programming");
   QCoreApplication::setApplicationName("Selenar");
+  // Qt's own dialogs (the colour dialog) speak Russian like the rest.
+  QTranslator qtTexts;
+  if (qtTexts.load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    application.installTranslator(&qtTexts);
+  }
 
   // A second start brings the first one forward and ends without a window.
   selenar::SingleInstance instance;
@@ -42,7 +50,8 @@ int main(int argc, char** argv) {
 
   selenar::SettingsStore store;
   std::unique_ptr<selenar::Splash> splash;
-  if (!store.ReadBool("ToTray", false)) {
+  // Starting in the notification area shows no splash; without one the window opens.
+  if (!store.ReadBool("ToTray", false) || !QSystemTrayIcon::isSystemTrayAvailable()) {
     splash = std::make_unique<selenar::Splash>();
     splash->ShowAlone();
   }
@@ -53,6 +62,7 @@ int main(int argc, char** argv) {
   selenar::MainWindow window(store, ProgramDataFolder(), pagePath);
   window.SetSplash(splash.get());
   QObject::connect(&instance, &selenar::SingleInstance::activationRequested, &window, [&window] {
+    if (window.Tray1()->Visible()) return window.FromTray();
     window.showNormal();
     window.raise();
     window.activateWindow();
@@ -63,5 +73,6 @@ int main(int argc, char** argv) {
                    &selenar::MainWindow::ExitMe);
   window.Load();
   window.show();
+  window.ReturnToTrayAfterStart();
   return application.exec();
 }

@@ -14,7 +14,7 @@ namespace selenar {
 
 namespace {
 
-// Until colour schemes arrive, everything derives from the system button face.
+// The colours the frames are built with; the scheme recolours them at load.
 PageColours SystemPageColours(const QPalette& palette) {
   const QColor base = palette.color(QPalette::Button);
   return {LightColor(base, 4, 255), LightColor(base, 1, 255), LightColor(base, 1, 0)};
@@ -49,6 +49,7 @@ MainWindow::MainWindow(SettingsStore& store, const QString& dataFolder, const QS
   centralWidget()->setFont(PanelFont(9));
 
   const QPalette& palette = centralWidget()->palette();
+  BuildTopBand();
   highlights_ =
       new HighlightFrames(centralWidget(), LightColor(palette.color(QPalette::Highlight), 4, 255),
                           palette.color(QPalette::Highlight));
@@ -56,6 +57,7 @@ MainWindow::MainWindow(SettingsStore& store, const QString& dataFolder, const QS
   BuildShellLinks();
   BuildPanel();
   BuildPages();
+  BuildTray();
   BuildOptionsMenu();
 
   timer1_.setInterval(1000);

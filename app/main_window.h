@@ -7,14 +7,20 @@
 #include <QPointer>
 #include <QTextBrowser>
 #include <QTimer>
+#include <array>
+#include <functional>
+#include <optional>
 
 #include "app/page_tabs.h"
 #include "app/settings_store.h"
 #include "app/window_settings.h"
+#include "desktop/tray_area.h"
 #include "engine/day_values.h"
 #include "pages/description_page.h"
 #include "panel/daily_panel.h"
 #include "panel/moment_pickers.h"
+#include "ui/colour_scheme.h"
+#include "ui/gradient_bar.h"
 #include "ui/highlight_frames.h"
 #include "ui/link_label.h"
 
@@ -63,6 +69,31 @@ class MainWindow : public QMainWindow {
   // Toggles "Показывать Луну на эклиптике".
   void mnuEcliptic_Click();
 
+  // The colour scheme. SetCol puts scheme `index`'s base colour into the
+  // colour holder (any other index changes nothing); ShowScheme colours the
+  // window from the holder.
+  void SetCol(int index);
+  void ShowScheme();
+  void mnuc_Click(int index);
+  void mnucEx_Click();
+  // The holder's colour: 0x00BBGGRR or a system colour code.
+  qint32 HolderColour() const { return holderColour_; }
+  // The checked scheme item, if any.
+  std::optional<int> CheckedScheme() const;
+  // Opens the colour dialog at the initial colour with the 16 custom colours
+  // (0x00RRGGBB, edited in place); nothing when cancelled. Replaceable in tests.
+  std::function<std::optional<QColor>(const QColor&, std::array<QRgb, 16>&)> chooseColour;
+
+  // The notification-area icon: hide the window to it and bring it back.
+  void ToTray();
+  void FromTray();
+  // At start, after showing the window: back to the icon if it went there.
+  void ReturnToTrayAfterStart();
+  void Tray1_MouseMove();
+  void Tray1_MouseDown(int button);
+  // Copies or deletes the start-up shortcut by the item's new check mark.
+  void mnuAutoStartUp_Click();
+
   // Writes one moment into the four pickers with computations held off.
   void SetTime(SerialDate moment);
   // Moves the whole window to the moment written in the text.
@@ -91,6 +122,13 @@ class MainWindow : public QMainWindow {
   MomentPicker* YearPicker() const { return yearPicker_; }
   MomentPicker* TimePicker() const { return timePicker_; }
   LinkLabel* NowLink() const { return nowLink_; }
+  QAction* SchemeAction(int index) const { return mnuc_[std::size_t(index)]; }
+  QAction* CustomSchemeAction() const { return mnucEx_; }
+  QAction* AutoStartAction() const { return mnuAutoStartUp_; }
+  QAction* ToTrayAction() const { return mnuToTray_; }
+  QMenu* TrayMenu() const { return mnuTrayMenu_; }
+  TrayArea* Tray1() const { return Tray1_; }
+  GradientBar* TopBand() const { return topBand_; }
 
   // State shared with the handlers of later parts of the window.
   QString readyMarker;  // "ok" while the pickers hold one consistent moment
@@ -116,6 +154,12 @@ class MainWindow : public QMainWindow {
   void BuildPanel();
   void BuildPages();
   void BuildOptionsMenu();
+  void BuildTopBand();
+  QMenu* BuildSchemeMenu();
+  void LoadScheme();
+  void BuildDesktopOptions();
+  void BuildTray();
+  void LoadDesktopOptions();
   void First();
   void MoveDays(int days);
   void RefreshNowTooltip();
@@ -135,6 +179,15 @@ class MainWindow : public QMainWindow {
   QMenu* mnuOptions_;
   QAction* mnuZam_;
   QAction* mnuEcliptic_;
+  QAction* mnuAutoStartUp_;
+  QAction* mnuToTray_;
+  std::array<QAction*, 9> mnuc_{};
+  QAction* mnucEx_;
+  qint32 holderColour_ = kSystemButtonFace;  // the colour holder
+  std::array<QRgb, 16> customColours_{};     // the colour dialog's, for this run only
+  GradientBar* topBand_;
+  TrayArea* Tray1_;
+  QMenu* mnuTrayMenu_;
   QTimer timer1_;
   QTimer timer2_;  // closes the splash
   bool splashTimerFired_ = false;

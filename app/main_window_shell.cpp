@@ -1,6 +1,5 @@
 // The main window's life: loading with the stored settings, activation,
 // closing and ExitMe, the options menu and the about page.
-#include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -49,8 +48,10 @@ void MainWindow::BuildOptionsMenu() {
     mnuEcliptic_->setChecked(!mnuEcliptic_->isChecked());
     mnuEcliptic_Click();
   });
+  BuildDesktopOptions();
   mnuOptions_->addSeparator()->setObjectName("mnusep");
   mnuOptions_->addMenu(description_->FontSizeMenu());
+  mnuOptions_->addMenu(BuildSchemeMenu());
 }
 
 void MainWindow::ShowOptionsMenu() {
@@ -74,8 +75,10 @@ void MainWindow::Load() {
 
   mnuZam_->setChecked(settings_.zam);
   if (settings_.ecliptic) mnuEcliptic_Click();
+  LoadScheme();
   description_->mnuFntSize_Click(settings_.fontSize);
   tabs_->lastTab = PageTabs::kDescription;
+  LoadDesktopOptions();
   First();
 }
 
@@ -93,23 +96,25 @@ void MainWindow::changeEvent(QEvent* event) {
   if (!splashTimerFired_ && !timer2_.isActive()) timer2_.start();
 }
 
-void MainWindow::closeEvent(QCloseEvent* event) {
-  ExitMe();
-  event->accept();
-}
-
 void MainWindow::ExitMe() {
   if (exited_) return;
   exited_ = true;
-  // Only a window in its normal state has a position worth keeping.
-  const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
+  // Only a window in its normal state, not in the notification area, has a
+  // position worth keeping.
+  const bool normal =
+      !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) && !Tray1_->Visible();
   settings_.top = double(y()) * kTwipsPerPixel;
   settings_.left = double(x()) * kTwipsPerPixel;
   settings_.zam = mnuZam_->isChecked();
   settings_.ecliptic = mnuEcliptic_->isChecked();
   settings_.category = description_->SelectedTopic();
   settings_.fontSize = description_->FontSizeIndex();
-  WriteWindowSettings(store_, settings_, normal, /*trayIconShowing=*/false);
+  settings_.toTray = mnuToTray_->isChecked();
+  settings_.customColor = mnucEx_->isChecked();
+  settings_.color = CheckedScheme().value_or(-1);  // none checked: "Color" stays as stored
+  settings_.colorValue = holderColour_;
+  WriteWindowSettings(store_, settings_, normal, Tray1_->Visible());
+  Tray1_->SetVisible(false);
   store_.Sync();  // a store that cannot be written leaves nothing else undone
   QFile::remove(pagePath_);
 }

@@ -92,6 +92,19 @@ PageTabs::PageTabs(QWidget* window, QFrame* pageFrame, const PageColours& colour
   for (QWidget* page : pages_) page->raise();
 }
 
+void PageTabs::SetColours(const PageColours& colours) {
+  colours_ = colours;
+  for (QWidget* page : pages_) {
+    QPalette palette = page->palette();
+    palette.setColor(QPalette::Window, colours.page);
+    page->setPalette(palette);
+  }
+  for (int i = 0; i < 2; ++i) {
+    shapes_[std::size_t(i)]->SetColours(i == currentPage ? colours.page : colours.tab,
+                                        colours.border);
+  }
+}
+
 void PageTabs::SwitchPage(int p) {
   emit switching();
   if (p == currentPage) return;

@@ -46,6 +46,9 @@ class PageTabs : public QObject {
 
   // Shows page p (0, 1 or 2); the tab of the page already shown does nothing.
   void SwitchPage(int p);
+  // Recolours the pages and both tabs; the tab of the page shown takes the
+  // page colour, both take the tab colour while the about page is shown.
+  void SetColours(const PageColours& colours);
 
   int currentPage = kDescription;  // -1 while the about page is shown
   int lastTab = kDescription;

@@ -28,7 +28,8 @@ void QuitOnTerminationRequest(QCoreApplication& application) {
     char byte = 0;
     [[maybe_unused]] const auto read = ::read(signalSockets[1], &byte, 1);
     notifier->setEnabled(false);
-    QCoreApplication::quit();
+    // Not quit(): a window that hides itself on close would cancel that.
+    QCoreApplication::exit(0);
   });
   struct sigaction action {};
   action.sa_handler = OnSignal;

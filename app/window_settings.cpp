@@ -16,7 +16,6 @@ WindowSettings ReadWindowSettings(const SettingsStore& store) {
   s.customColor = store.ReadBool("CustomColor", s.customColor);
   s.colorValue = store.ReadInt("ColorValue", kButtonFaceColour);
   s.color = store.ReadInt("Color", s.color);
-  if (s.color < 0 || s.color > 8) s.color = 0;
   s.fontSize = store.ReadInt("FontSize", s.fontSize);
   if (s.fontSize < 0 || s.fontSize > 4) s.fontSize = 1;
   s.category = store.ReadInt("Category", s.category);
@@ -32,7 +31,9 @@ void WriteWindowSettings(SettingsStore& store, const WindowSettings& s, bool win
   store.WriteBool("InTray", trayIconShowing);
   store.WriteInt("Category", s.category);
   store.WriteBool("Zam", s.zam);
-  if (!s.customColor) store.WriteInt("Color", s.color);
+  if (!s.customColor && s.color >= 0 && s.color < int(kSchemes.size())) {
+    store.WriteInt("Color", s.color);
+  }
   store.WriteBool("CustomColor", s.customColor);
   store.WriteInt("ColorValue", s.colorValue);
   store.WriteInt("FontSize", s.fontSize);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/settings_store.h"
+#include "ui/colour_scheme.h"
 
 namespace selenar {
 
@@ -16,20 +17,20 @@ struct WindowSettings {
   bool ecliptic = true;        // "Показывать Луну на эклиптике"
   bool customColor = false;    // "Другая" instead of a scheme
   int colorValue = 0;          // the colour holder's colour, 0x00BBGGRR or a system code
-  int color = 0;               // scheme 0..8
+  int color = 0;               // scheme 0..8; any other value checks no scheme
   int fontSize = 1;            // 0..4
   bool toTray = false;         // "Сворачиваться в значок"
   int category = 0;            // selected description package
 };
 
 // The button-face system colour, the colour holder's colour until a scheme sets one.
-inline constexpr int kButtonFaceColour = static_cast<int>(0x8000000F);
+inline constexpr int kButtonFaceColour = kSystemButtonFace;
 
 // Reads in the start-up order; anything absent or unreadable takes its default.
 WindowSettings ReadWindowSettings(const SettingsStore& store);
 
 // Writes in the exit order. The position only when the window is in its
-// normal state; "Color" only while a scheme (not "Другая") is chosen.
+// normal state; "Color" only while one of the nine schemes is checked.
 void WriteWindowSettings(SettingsStore& store, const WindowSettings& settings,
                          bool windowInNormalState, bool trayIconShowing);
 

@@ -20,12 +20,17 @@ HighlightFrames::HighlightFrames(QWidget* window, const QColor& fill, const QCol
     auto* frame = new QFrame(window);
     frame->setObjectName(QString("Shape4_%1").arg(i));
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-    frame->setStyleSheet(
-        QString("background: %1; border: 1px solid %2;").arg(fill.name(), border.name()));
     frame->resize(Px(300), Px(300));
     frames_[i] = frame;
   }
+  SetColours(fill, border);
   HideCur();
+}
+
+void HighlightFrames::SetColours(const QColor& fill, const QColor& border) {
+  const QString sheet =
+      QString("background: %1; border: 1px solid %2;").arg(fill.name(), border.name());
+  for (QFrame* frame : frames_) frame->setStyleSheet(sheet);
 }
 
 void HighlightFrames::ShowCur(QWidget* element, int index) {

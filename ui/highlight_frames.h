@@ -18,6 +18,8 @@ class HighlightFrames : public QObject {
   void ShowCur(QWidget* element, int index);
   // Moves all four frames out of sight.
   void HideCur();
+  // Gives all four frames a new fill and border.
+  void SetColours(const QColor& fill, const QColor& border);
 
   // The pointer over the element takes frame `index` to it.
   void Serve(QWidget* element, int index);

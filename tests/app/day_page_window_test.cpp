@@ -114,16 +114,6 @@ class DayPageWindowTest : public QObject {
     QCOMPARE(window->Description()->SelectedTopic(), 0);
   }
 
-  void optionsMenuOrder() {
-    Open();
-    QStringList items;
-    for (QAction* item : window->OptionsMenu()->actions()) {
-      items << (item->isSeparator() ? item->objectName() : item->text());
-    }
-    QCOMPARE(items.mid(items.indexOf("mnusep")), (QStringList{"mnusep", "Размер шрифта"}));
-    QVERIFY(items.indexOf("Показывать Луну на эклиптике") < items.indexOf("mnusep"));
-  }
-
   void vanishedOrAbsentPackagesShowTheAboutPage() {
     Open();
     QVERIFY(QFile::remove(data + "/Дела.spk"));

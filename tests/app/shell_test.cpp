@@ -103,14 +103,14 @@ class ShellTest : public QObject {
                             "FontSize", "ToTray", "Category"}) {
       WriteRaw(key, "x7!");
     }
-    WriteRaw("Color", "12");     // no such scheme
+    WriteRaw("Color", "12");     // no such scheme: kept, and no scheme is checked
     WriteRaw("FontSize", "-3");  // no such size
     SettingsStore store(StoreFile());
     const WindowSettings s = ReadWindowSettings(store);
     QVERIFY(!s.top && !s.left);
     QVERIFY(s.zam && s.ecliptic && !s.customColor && !s.toTray);
     QCOMPARE(s.colorValue, kButtonFaceColour);
-    QCOMPARE(s.color, 0);
+    QCOMPARE(s.color, 12);
     QCOMPARE(s.fontSize, 1);
     QCOMPARE(s.category, 0);
   }

@@ -33,6 +33,10 @@ QPixmap PageIcon(int size);
 QPixmap CalendarIcon(int size);
 QPixmap SettingsIcon(int size);
 QPixmap AboutIcon(int size);
+// The program's icon: the Moon, waxing gibbous, on a transparent square.
+QImage AppIcon(int size);
+inline constexpr int kAppIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+// The window's and the notification area's icon, in all the sizes above.
 QIcon WindowIcon();
 
 }  // namespace selenar::art

@@ -1,6 +1,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -166,21 +167,37 @@ QPixmap AboutIcon(int size) {
   });
 }
 
+QImage AppIcon(int size) {
+  QImage empty(size, size, QImage::Format_ARGB32);
+  empty.fill(Qt::transparent);
+  QImage moon = FullMoon(empty);
+  // A waxing gibbous Moon: the night side is a deep blue, so that the disk
+  // still reads as the Moon at 16 pixels.
+  const double s = size;
+  QPainterPath disk;
+  disk.addEllipse(QRectF(0, 0, s, s));
+  QPainterPath half, bulge;
+  half.addRect(QRectF(s / 2, 0, s / 2, s));
+  bulge.addEllipse(QRectF(s * 0.2, 0, s * 0.6, s));
+  const QPainterPath lit = half.united(bulge);
+  QPainter painter(&moon);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(20, 32, 80, 230));
+  painter.drawPath(disk.subtracted(lit));
+  // A dark rim keeps the pale disk apart from a light panel.
+  const double rim = std::max(1.0, s / 40.0);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(QColor(20, 32, 80, 200), rim));
+  painter.drawEllipse(QRectF(rim / 2, rim / 2, s - rim, s - rim));
+  return moon;
+}
+
 QIcon WindowIcon() {
   QIcon icon;
-  for (const int size : {16, 32, 48, 64}) {
-    icon.addPixmap(Icon(size, [=](QPainter& painter, double s) {
-      painter.setPen(Qt::NoPen);
-      painter.setBrush(QColor(20, 32, 80));
-      painter.drawEllipse(QRectF(0, 0, s, s));
-      QPainterPath crescent;
-      crescent.addEllipse(QRectF(s * 0.18, s * 0.14, s * 0.66, s * 0.72));
-      QPainterPath bite;
-      bite.addEllipse(QRectF(s * 0.36, s * 0.08, s * 0.62, s * 0.70));
-      painter.setBrush(QColor(255, 228, 120));
-      painter.drawPath(crescent.subtracted(bite));
-    }));
-  }
+  for (const int size : kAppIconSizes) icon.addPixmap(QPixmap::fromImage(AppIcon(size)));
   return icon;
 }
 

@@ -1,0 +1,130 @@
+// The colour scheme: the "Цветовая схема" menu, the colour holder and the
+// colouring of the window's elements from it.
+#include <QColorDialog>
+
+#include "app/main_window.h"
+#include "ui/colour_scheme.h"
+#include "ui/twips.h"
+
+namespace selenar {
+
+namespace {
+
+void PaintFrame(QWidget* frame, const QColor& border, const QColor& fill) {
+  frame->setStyleSheet(QString("#%1 { border: 1px solid %2; background: %3; }")
+                           .arg(frame->objectName(), border.name(), fill.name()));
+}
+
+// The platform's colour dialog, opened at `initial` with the custom colours
+// shown and given back edited.
+std::optional<QColor> ChooseColourInDialog(QWidget* owner, const QColor& initial,
+                                           std::array<QRgb, 16>& custom) {
+  for (int i = 0; i < 16; ++i) QColorDialog::setCustomColor(i, QColor(custom[i]));
+  QColorDialog dialog(initial, owner);
+  const bool chosen = dialog.exec() == QDialog::Accepted;
+  for (int i = 0; i < 16; ++i) custom[i] = QColorDialog::customColor(i).rgb() & 0xFFFFFF;
+  if (!chosen) return std::nullopt;
+  return dialog.selectedColor();
+}
+
+}  // namespace
+
+QMenu* MainWindow::BuildSchemeMenu() {
+  auto* menu = new QMenu("Цветовая схема", this);
+  menu->setObjectName("mnuSc");
+  for (std::size_t i = 0; i < kSchemes.size(); ++i) {
+    QAction* item = menu->addAction(kSchemes[i].caption);
+    item->setObjectName(QString("mnuc_%1").arg(i));
+    item->setCheckable(true);
+    connect(item, &QAction::triggered, this, [this, i] { mnuc_Click(int(i)); });
+    mnuc_[i] = item;
+  }
+  menu->addSeparator();
+  mnucEx_ = menu->addAction("Другая");
+  mnucEx_->setObjectName("mnucEx");
+  mnucEx_->setCheckable(true);
+  connect(mnucEx_, &QAction::triggered, this, [this] {
+    // The action has flipped its check already; the handler decides it.
+    mnucEx_->setChecked(!mnucEx_->isChecked());
+    mnucEx_Click();
+  });
+  chooseColour = [this](const QColor& initial, std::array<QRgb, 16>& custom) {
+    return ChooseColourInDialog(this, initial, custom);
+  };
+  return menu;
+}
+
+void MainWindow::BuildTopBand() {
+  centralWidget()->setAutoFillBackground(true);
+  topBand_ = new GradientBar(centralWidget());
+  topBand_->setObjectName("TopBand");
+  topBand_->setGeometry(0, 0, width(), Px(560));
+  topBand_->lower();
+}
+
+void MainWindow::LoadScheme() {
+  if (settings_.customColor) {
+    holderColour_ = settings_.colorValue;
+    mnucEx_->setChecked(true);
+  } else {
+    SetCol(settings_.color);
+    if (settings_.color >= 0 && settings_.color < int(mnuc_.size())) {
+      mnuc_[std::size_t(settings_.color)]->setChecked(true);
+    }
+  }
+  ShowScheme();
+}
+
+void MainWindow::SetCol(int index) {
+  if (index < 0 || index >= int(kSchemes.size())) return;
+  holderColour_ = kSchemes[std::size_t(index)].colour;
+}
+
+void MainWindow::ShowScheme() {
+  const SchemeColours scheme = DeriveScheme(holderColour_, palette());
+  highlights_->SetColours(scheme.hover, scheme.hoverBorder);
+
+  QPalette background = centralWidget()->palette();
+  background.setColor(QPalette::Window, scheme.base);
+  centralWidget()->setPalette(background);
+
+  PaintFrame(pageFrame_, scheme.border, scheme.page);
+  PaintFrame(panel_->parentWidget(), scheme.border, scheme.page);
+  tabs_->SetColours({scheme.page, scheme.tab, scheme.border});
+  // The calendar page's boxes (border; tab colour in the legend area and
+  // the tasks box) and the topic bar take their colours here too.
+
+  // The gradient last: the top band, and the bars of the pages as they come.
+  topBand_->SetStrip(scheme.strip);
+}
+
+void MainWindow::mnuc_Click(int index) {
+  for (std::size_t j = 0; j < mnuc_.size(); ++j) {
+    if (int(j) != index) mnuc_[j]->setChecked(false);
+  }
+  if (index < 0 || index >= int(mnuc_.size())) return;
+  mnucEx_->setChecked(false);
+  mnuc_[std::size_t(index)]->setChecked(true);
+  SetCol(index);
+  ShowScheme();
+}
+
+void MainWindow::mnucEx_Click() {
+  const QColor initial(255, 0, 0);  // pure red, whatever the current colour
+  if (customColours_[0] == 0) customColours_[0] = initial.rgb() & 0xFFFFFF;
+  const std::optional<QColor> chosen = chooseColour(initial, customColours_);
+  if (!chosen) return;
+  for (QAction* item : mnuc_) item->setChecked(false);
+  mnucEx_->setChecked(true);
+  holderColour_ = ColourValue(*chosen);
+  ShowScheme();
+}
+
+std::optional<int> MainWindow::CheckedScheme() const {
+  for (std::size_t i = 0; i < mnuc_.size(); ++i) {
+    if (mnuc_[i]->isChecked()) return int(i);
+  }
+  return std::nullopt;
+}
+
+}  // namespace selenar

@@ -1,0 +1,37 @@
+# Installs the build into a fresh prefix and checks the installed tree:
+# the programs, the shipped data, the desktop entry and the icons, and that
+# the installed command-line program runs from another folder.
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}"
+                RESULT_VARIABLE status OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${status}")
+endif()
+
+set(expected bin/selenar bin/selenar-cli share/applications/selenar.desktop)
+foreach(size 16 22 24 32 48 64 128 256)
+  list(APPEND expected share/icons/hicolor/${size}x${size}/apps/selenar.png)
+endforeach()
+# Everything the program finds next to it in the build tree is shipped.
+file(GLOB shipped RELATIVE "${DATA}" "${DATA}/*")
+foreach(file IN LISTS shipped)
+  list(APPEND expected "share/selenar/${file}")
+endforeach()
+foreach(file IN LISTS expected)
+  if(NOT EXISTS "${PREFIX}/${file}")
+    message(FATAL_ERROR "not installed: ${file}")
+  endif()
+endforeach()
+foreach(file aboutpage.html Selenar.desktop)
+  if(NOT EXISTS "${PREFIX}/share/selenar/${file}")
+    message(FATAL_ERROR "not installed: share/selenar/${file}")
+  endif()
+endforeach()
+
+execute_process(COMMAND "${PREFIX}/bin/selenar-cli" day "2006-03-05 12:00"
+                WORKING_DIRECTORY "${PREFIX}/.." RESULT_VARIABLE status
+                OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+if(NOT status EQUAL 0 OR output STREQUAL "")
+  message(FATAL_ERROR "the installed selenar-cli failed (${status}): ${errors}")
+endif()
+file(REMOVE_RECURSE "${PREFIX}")
