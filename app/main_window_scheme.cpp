@@ -92,10 +92,11 @@ void MainWindow::ShowScheme() {
   PaintFrame(panel_->parentWidget(), scheme.border, scheme.page);
   tabs_->SetColours({scheme.page, scheme.tab, scheme.border});
   // The calendar page's boxes (border; tab colour in the legend area and
-  // the tasks box) and the topic bar take their colours here too.
+  // the tasks box) take their colours here too.
 
-  // The gradient last: the top band, and the bars of the pages as they come.
+  // The gradient last: the top band and the bars of the pages.
   topBand_->SetStrip(scheme.strip);
+  description_->SetBarStrip(scheme.strip);
 }
 
 void MainWindow::mnuc_Click(int index) {

@@ -7,7 +7,6 @@
 #include "pages/day_page.h"
 #include "pages/topic_list.h"
 #include "ui/art/artwork.h"
-#include "ui/colour_steps.h"
 #include "ui/twips.h"
 
 namespace selenar {
@@ -38,14 +37,10 @@ bool IsUsablePackage(const QString& path) {
 DescriptionPage::DescriptionPage(QWidget* page, HighlightFrames* highlights,
                                  const QString& pagePath)
     : QObject(page), fontSizeIndex_(kDefaultFontSize), pagePath_(pagePath) {
-  topicBar_ = new QFrame(page);
+  // Painted with the scheme's gradient (SetBarStrip).
+  topicBar_ = new GradientBar(page);
   topicBar_->setObjectName("TopicBar");
   topicBar_->setGeometry(TwipsRect(75, 45, 8355, 525));
-  const QColor base = page->palette().color(QPalette::Button);
-  topicBar_->setStyleSheet(
-      QString("#TopicBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-              "stop:0 %1, stop:1 %2); }")
-          .arg(LightColor(base, 2, 255).name(), base.name()));
 
   Combo7 = new QComboBox(topicBar_);
   Combo7->setObjectName("Combo7");

@@ -2,13 +2,13 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFrame>
 #include <QMenu>
 #include <QObject>
 #include <array>
 
 #include "engine/day_values.h"
 #include "pages/page_view.h"
+#include "ui/gradient_bar.h"
 #include "ui/highlight_frames.h"
 #include "ui/link_label.h"
 
@@ -43,6 +43,9 @@ class DescriptionPage : public QObject {
   int FontSizeIndex() const { return fontSizeIndex_; }
   QMenu* FontSizeMenu() const { return mnuFsize_; }
 
+  // The colour scheme's gradient for the topic bar.
+  void SetBarStrip(const QImage& strip) { topicBar_->SetStrip(strip); }
+
   QString packagePath;  // empty until a topic is chosen
 
   QComboBox* Combo7;
@@ -60,7 +63,7 @@ class DescriptionPage : public QObject {
   void SelectTopic(int index);
   void ShowFontSizeChecks();
 
-  QFrame* topicBar_;
+  GradientBar* topicBar_;
   QMenu* mnuFsize_;
   std::array<QAction*, 5> mnuFntSize_{};
   int fontSizeIndex_;

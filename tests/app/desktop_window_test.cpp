@@ -74,6 +74,9 @@ class DesktopWindowTest : public QObject {
     QCOMPARE(window->Tabs()->Page(0)->palette().color(QPalette::Window), QColor(175, 215, 175));
     QCOMPARE(window->TopBand()->Strip().pixelColor(0, 29), QColor(0, 128, 0));
     QCOMPARE(window->TopBand()->Strip().pixelColor(0, 0), QColor(56, 184, 56));
+    auto* topicBar = window->findChild<GradientBar*>("TopicBar");
+    QVERIFY(topicBar);
+    QCOMPARE(topicBar->Strip(), window->TopBand()->Strip());
 
     // Choosing the checked scheme again keeps it checked.
     window->SchemeAction(2)->trigger();
