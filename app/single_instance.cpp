@@ -1,6 +1,7 @@
 #include "app/single_instance.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -35,6 +36,17 @@ QString PerUserFolder() {
   return fallback;
 }
 
+// Someone else's folder under our name must not hold our lock.
+bool OwnedByThisUser(const QString& folder) {
+#ifdef Q_OS_UNIX
+  const QFileInfo info(folder);
+  return !info.exists() || info.ownerId() == ::getuid();
+#else
+  Q_UNUSED(folder);
+  return true;
+#endif
+}
+
 }  // namespace
 
 SingleInstance::SingleInstance(const QString& folder) {
@@ -46,6 +58,12 @@ SingleInstance::SingleInstance(const QString& folder) {
 SingleInstance::~SingleInstance() = default;
 
 SingleInstance::Claim SingleInstance::ClaimInstance() {
+  const QString folder = QFileInfo(lockPath_).absolutePath();
+  if (!OwnedByThisUser(folder)) {
+    error_ = QString("Папка %1 принадлежит другому пользователю.")
+                 .arg(QDir::toNativeSeparators(folder));
+    return Claim::Failed;
+  }
   lock_ = std::make_unique<QLockFile>(lockPath_);
   // A lock is stale only when its process is gone, never because of its age:
   // the program runs for days.

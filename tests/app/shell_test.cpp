@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 #include "app/main_window.h"
 #include "app/single_instance.h"
@@ -222,6 +223,18 @@ class ShellTest : public QObject {
     SingleInstance instance(folder.filePath("plain-file/runtime"));
     QCOMPARE(instance.ClaimInstance(), SingleInstance::Claim::Failed);
     QVERIFY(instance.ErrorText().contains(instance.LockPath()));
+  }
+
+  // A lock folder that belongs to another user is refused, not shared.
+  void someoneElsesLockFolderIsRefused() {
+    QTemporaryDir foreign;
+    if (::getuid() != 0 || ::chown(foreign.path().toLocal8Bit().constData(), 65534, 65534) != 0) {
+      QSKIP("needs root to give a folder away");
+    }
+    SingleInstance instance(foreign.path());
+    QCOMPARE(instance.ClaimInstance(), SingleInstance::Claim::Failed);
+    QVERIFY(instance.ErrorText().contains(foreign.path()));
+    QVERIFY(!QFile::exists(instance.LockPath()));
   }
 
   // The socket sits beside the lock; one left by a killed run is replaced.
