@@ -11,6 +11,8 @@
 #include "app/page_tabs.h"
 #include "app/settings_store.h"
 #include "app/window_settings.h"
+#include "calendar/calendar_page.h"
+#include "calendar/notes_store.h"
 #include "engine/day_values.h"
 #include "panel/daily_panel.h"
 #include "panel/moment_pickers.h"
@@ -71,6 +73,19 @@ class MainWindow : public QMainWindow {
   void NextDay();
   void Now();
 
+  // The calendar page: refills the month of the selected moment; marks the
+  // selected day and computes it.
+  void ShowCalen();
+  void MarkSelectedDay();
+  // The cell events and the page's commands.
+  void DayClick(int cell);
+  void DayMouseMove(int cell);
+  void StepMonth(int step);
+  void EditNote();
+  void DeleteNote();
+  // Closes the reminder balloon.
+  void NoBalon();
+
   SerialDate SelectedMoment() const { return dayPicker_->Moment(); }
   QAction* EclipticAction() const { return mnuEcliptic_; }
   QAction* NotesAction() const { return mnuZam_; }
@@ -84,6 +99,8 @@ class MainWindow : public QMainWindow {
   MomentPicker* YearPicker() const { return yearPicker_; }
   MomentPicker* TimePicker() const { return timePicker_; }
   LinkLabel* NowLink() const { return nowLink_; }
+  CalendarPage* Calendar() const { return calendar_; }
+  NotesStore& Notes() { return notes_; }
 
   // State shared with the handlers of later parts of the window.
   QString readyMarker;  // "ok" while the pickers hold one consistent moment
@@ -91,6 +108,7 @@ class MainWindow : public QMainWindow {
   SerialDate LastDate;
   SerialDate CurDate;
   SerialDate CurDateUT;
+  int BalloonState = 0;
 
  signals:
   // The values of a newly computed moment, for the day page, the tray
@@ -108,6 +126,7 @@ class MainWindow : public QMainWindow {
   void BuildPanel();
   void BuildPages();
   void BuildOptionsMenu();
+  void BuildCalendar(const PageColours& colours);
   void First();
   void MoveDays(int days);
   void RefreshNowTooltip();
@@ -122,6 +141,8 @@ class MainWindow : public QMainWindow {
   PageTabs* tabs_;
   HighlightFrames* highlights_;
   QTextBrowser* aboutView_;
+  CalendarPage* calendar_;
+  NotesEditorColours editorColours_;
   QMenu* mnuOptions_;
   QAction* mnuZam_;
   QAction* mnuEcliptic_;
@@ -131,6 +152,7 @@ class MainWindow : public QMainWindow {
   QPointer<QWidget> splash_;
 
   SettingsStore& store_;
+  NotesStore notes_;
   WindowSettings settings_;
   QString dataFolder_;
   QString pagePath_;

@@ -35,4 +35,16 @@ QPixmap SettingsIcon(int size);
 QPixmap AboutIcon(int size);
 QIcon WindowIcon();
 
+// The day cell's marks, 16 x 16: a one-time reminder, a note, a reminder on
+// the Moon's entry into a sign.
+QPixmap ReminderMark();
+QPixmap NoteMark();
+QPixmap ZodiacEntryMark();
+// The calendar page's and the notes editor's link icons.
+QPixmap NoteEditIcon(int size);
+QPixmap NoteDeleteIcon(int size);
+QPixmap ClearIcon(int size);
+QPixmap OkIcon(int size);
+QPixmap CancelIcon(int size);
+
 }  // namespace selenar::art
