@@ -39,16 +39,18 @@ QLabel* Text(QWidget* parent, const QString& name, QRect geometry, const QString
   return label;
 }
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 // The legend's fixed captions, Aries to Pisces.
 constexpr const char* kLegend[12] = {
-    "Овен (Луна восходящая / Дни тепла)",      "Телец (Луна восходящая / Дни холода)",
-    "Близнецы (Луна нисходящая / Дни света)",  "Рак (Луна нисходящая / Дни воды)",
-    "Лев (Луна нисходящая / Дни тепла)",       "Дева (Луна нисходящая / Дни холода)",
-    "Весы (Луна нисходящая / Дни света)",      "Скорпион (Луна нисходящая / Дни воды)",
-    "Стрелец (Луна восходящая / Дни тепла)",   "Козерог (Луна восходящая / Дни холода)",
-    "Водолей (Луна восходящая / Дни света)",   "Рыбы (Луна восходящая / Дни воды)",
+    "Овен (Луна восходящая / Дни тепла)",     "Телец (Луна восходящая / Дни холода)",
+    "Близнецы (Луна нисходящая / Дни света)", "Рак (Луна нисходящая / Дни воды)",
+    "Лев (Луна нисходящая / Дни тепла)",      "Дева (Луна нисходящая / Дни холода)",
+    "Весы (Луна нисходящая / Дни света)",     "Скорпион (Луна нисходящая / Дни воды)",
+    "Стрелец (Луна восходящая / Дни тепла)",  "Козерог (Луна восходящая / Дни холода)",
+    "Водолей (Луна восходящая / Дни света)",  "Рыбы (Луна восходящая / Дни воды)",
 };
 
 }  // namespace
@@ -77,7 +79,8 @@ void CalendarPage::BuildMonthBar(QWidget* page, const CalendarColours& colours) 
     button->setToolTip(tip);
     button->setCursor(Qt::PointingHandCursor);
     highlights_->Serve(button, 2);
-    connect(button, &LinkLabel::pressed, this, [this, next] { emit monthStepRequested(next ? 1 : -1); });
+    connect(button, &LinkLabel::pressed, this,
+            [this, next] { emit monthStepRequested(next ? 1 : -1); });
     return button;
   };
   image14_ = arrow("Image14", 675, false, "Предыдущий месяц");
@@ -100,9 +103,10 @@ void CalendarPage::BuildGrid(QWidget* page) {
     QPalette palette = header->palette();
     palette.setColor(QPalette::Window, Qt::transparent);
     header->setPalette(palette);
-    auto* label = Text(header, QString("Label_day_%1").arg(column),
-                       QRect(0, Px(kCaptionGap), header->width(), header->height() - Px(kCaptionGap)),
-                       names[column], PanelFont(8.25), Qt::AlignCenter);
+    auto* label =
+        Text(header, QString("Label_day_%1").arg(column),
+             QRect(0, Px(kCaptionGap), header->width(), header->height() - Px(kCaptionGap)),
+             names[column], PanelFont(8.25), Qt::AlignCenter);
     if (column >= 5) {
       QPalette colour = label->palette();
       colour.setColor(QPalette::WindowText, column == 5 ? QColor(0, 0, 0) : QColor(192, 0, 0));
@@ -141,8 +145,8 @@ void CalendarPage::BuildGrid(QWidget* page) {
 
 void CalendarPage::BuildTasks(QWidget* page, const CalendarColours& colours) {
   Box(page, "Shape3", {5940, 135, 2460, 4725}, colours.border, colours.tab);
-  for (const auto& [name, top, caption] :
-       {std::tuple{"Picture8", 150, "Задачи календаря"}, std::tuple{"Picture9", 1425, "Поиск даты"}}) {
+  for (const auto& [name, top, caption] : {std::tuple{"Picture8", 150, "Задачи календаря"},
+                                           std::tuple{"Picture9", 1425, "Поиск даты"}}) {
     auto* bar = new GradientBar(page, name, colours.base);
     bar->setGeometry(TwipsRect(5955, top, 2430, 390));
     Text(bar, QString(name) + "_caption", bar->rect(), caption, PanelFont(8.25, true),
@@ -154,10 +158,9 @@ void CalendarPage::BuildTasks(QWidget* page, const CalendarColours& colours) {
                       {QRect(6060, 630, 2175, 345), QRect(6075, 645, 240, 240), {6375, 630}},
                       art::NoteEditIcon(Px(240)), "Добавить или изменить заметку", PanelFont(8.25),
                       columnRight - Px(6060));
-  label67_ = IconLink(page, "Label67",
-                      {QRect(6045, 1080, 1695, 255), QRect(6060, 1080, 240, 240), {6360, 1095}},
-                      art::NoteDeleteIcon(Px(240)), "Удалить заметку", PanelFont(8.25),
-                      columnRight - Px(6045));
+  label67_ = IconLink(
+      page, "Label67", {QRect(6045, 1080, 1695, 255), QRect(6060, 1080, 240, 240), {6360, 1095}},
+      art::NoteDeleteIcon(Px(240)), "Удалить заметку", PanelFont(8.25), columnRight - Px(6045));
   label67_->setEnabled(false);
   highlights_->Serve(label58_, 3);
   highlights_->Serve(label67_, 3);

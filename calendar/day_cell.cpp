@@ -189,7 +189,8 @@ bool DayCell::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease: {
       const auto* mouseEvent = static_cast<QMouseEvent*>(event);
       // The release that ends a double click is no new click.
-      if (onFrame && !afterDoubleClick_ && frame1_->rect().contains(mouseEvent->position().toPoint())) {
+      if (onFrame && !afterDoubleClick_ &&
+          frame1_->rect().contains(mouseEvent->position().toPoint())) {
         emit DayClick();
       }
       afterDoubleClick_ = false;

@@ -1,7 +1,8 @@
 #include "calendar/etched_frame.h"
 
-#include <QPainter>
 #include <qdrawutil.h>
+
+#include <QPainter>
 
 namespace selenar {
 

@@ -7,10 +7,9 @@
 namespace selenar {
 
 LinkLabel* IconLink(QWidget* parent, const QString& name, const IconLinkPlace& twips,
-                    const QPixmap& icon, const QString& caption, const QFont& font,
-                    int maxWidth) {
-  const QRect area = TwipsRect(twips.area.x(), twips.area.y(), twips.area.width(),
-                               twips.area.height());
+                    const QPixmap& icon, const QString& caption, const QFont& font, int maxWidth) {
+  const QRect area =
+      TwipsRect(twips.area.x(), twips.area.y(), twips.area.width(), twips.area.height());
   auto* link = new LinkLabel(parent);
   link->setObjectName(name);
   link->setCursor(Qt::PointingHandCursor);

@@ -10,27 +10,29 @@ QString NotesStore::NoteKey(SerialDate date) {
                                 PadNumber(f.year, 4));
 }
 
-QString NotesStore::Path(SerialDate date) const {
-  return QString(kGroup) + "/" + NoteKey(date);
-}
+QString NotesStore::Path(SerialDate date) const { return QString(kGroup) + "/" + NoteKey(date); }
 
 QString NotesStore::ReadNote(SerialDate date) const {
   return settings_.value(Path(date)).toString();
 }
 
 bool NotesStore::SaveNote(SerialDate date, const QString& text) {
-  settings_.setValue(Path(date), text);
-  return Sync();
+  return Write([&](QSettings& writer) { writer.setValue(Path(date), text); });
 }
 
 bool NotesStore::DeleteNote(SerialDate date) {
-  settings_.remove(Path(date));
-  return Sync();
+  return Write([&](QSettings& writer) { writer.remove(Path(date)); });
 }
 
-bool NotesStore::Sync() {
-  settings_.sync();
-  return settings_.status() == QSettings::NoError;
+bool NotesStore::Write(const std::function<void(QSettings&)>& change) {
+  // A settings object keeps the first error it met for good; a writer of its
+  // own per change, over the same file (which settings objects of one
+  // process share), reports this change alone, so a save after the disk
+  // has recovered succeeds.
+  QSettings writer(settings_.fileName(), settings_.format());
+  change(writer);
+  writer.sync();
+  return writer.status() == QSettings::NoError;
 }
 
 }  // namespace selenar

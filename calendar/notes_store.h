@@ -2,6 +2,7 @@
 
 #include <QSettings>
 #include <QString>
+#include <functional>
 
 #include "engine/serial_date.h"
 
@@ -27,7 +28,7 @@ class NotesStore {
   bool DeleteNote(SerialDate date);
 
  private:
-  bool Sync();
+  bool Write(const std::function<void(QSettings&)>& change);
   QString Path(SerialDate date) const;
 
   QSettings& settings_;

@@ -62,9 +62,8 @@ QPixmap ReminderMark() {
 }
 
 QPixmap NoteMark() {
-  return Icon(kMarkSize, [](QPainter& painter, double s) {
-    DrawSheet(painter, s, QColor(255, 250, 190));
-  });
+  return Icon(kMarkSize,
+              [](QPainter& painter, double s) { DrawSheet(painter, s, QColor(255, 250, 190)); });
 }
 
 QPixmap ZodiacEntryMark() {
@@ -136,8 +135,7 @@ QPixmap ClearIcon(int size) {
 
 QPixmap OkIcon(int size) {
   return Icon(size, [](QPainter& painter, double s) {
-    painter.setPen(QPen(QColor(30, 140, 40), s * 0.16, Qt::SolidLine, Qt::RoundCap,
-                        Qt::RoundJoin));
+    painter.setPen(QPen(QColor(30, 140, 40), s * 0.16, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     QPainterPath tick;
     tick.moveTo(s * 0.16, s * 0.52);
     tick.lineTo(s * 0.42, s * 0.78);
