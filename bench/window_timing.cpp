@@ -1,6 +1,8 @@
 // Times the main window: from process start to the first painted panel, and
-// one calculate for a new moment including the repaint of the panel. Budgets
-// on the 2-core reference machine (Xvfb): 300 ms and 2 ms.
+// one calculate for a new moment including the repaint of the panel, and one
+// fill of the month grid with a note on every day including the repaint of
+// the calendar page. Budgets on the 2-core reference machine (Xvfb): 300 ms,
+// 2 ms and 3 ms.
 #include <unistd.h>
 
 #include <QApplication>
@@ -27,6 +29,13 @@ double MillisecondsSinceProcessStart() {
   timespec now{};
   clock_gettime(CLOCK_BOOTTIME, &now);
   return (now.tv_sec + now.tv_nsec / 1e9 - startSeconds) * 1000.0;
+}
+
+// CPU time of this process, which a busy machine does not inflate.
+double CpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
 }
 
 // Notes the first paint of the watched widget, then runs the next step.
@@ -71,6 +80,28 @@ int main(int argc, char** argv) {
     std::printf("first painted panel: %.0f ms after process start (budget 300 ms)\n",
                 firstPaintMilliseconds);
     std::printf("calculate with repaint: %.3f ms per new moment (budget 2 ms)\n", perCalculate);
+
+    // A month with a note on each of its 31 days, shown on the calendar page.
+    for (int day = 1; day <= 31; ++day) {
+      window.Notes().SaveNote(selenar::SerialDate::FromFields(2006, 3, day), "Заметка дня");
+    }
+    window.SetTime(selenar::SerialDate::FromFields(2006, 3, 15, 12));
+    window.Tabs()->SwitchPage(selenar::PageTabs::kCalendar);
+    QWidget* page = window.Tabs()->Page(selenar::PageTabs::kCalendar);
+    constexpr int kFills = 200;
+    const double cpuBefore = CpuMilliseconds();
+    timer.restart();
+    for (int i = 0; i < kFills; ++i) {
+      // A fill, then the event loop's turn that repaints what it changed.
+      window.ShowCalen();
+      QCoreApplication::sendPostedEvents();
+    }
+    const double perFill = timer.nsecsElapsed() / 1e6 / kFills;
+    const double cpuPerFill = (CpuMilliseconds() - cpuBefore) / kFills;
+    std::printf(
+        "ShowCalen with repaint, 31 notes: %.3f ms per fill, %.3f ms of it on this "
+        "process's CPU (budget 3 ms)\n",
+        perFill, cpuPerFill);
     application.quit();
   });
   window.Panel()->installEventFilter(&firstPaint);

@@ -4,6 +4,7 @@
 
 #include "calendar/etched_frame.h"
 #include "calendar/icon_link.h"
+#include "calendar/sign_legend.h"
 #include "engine/lunar_day.h"
 #include "engine/word_tables.h"
 #include "ui/art/artwork.h"
@@ -42,16 +43,6 @@ QLabel* Text(QWidget* parent, const QString& name, QRect geometry, const QString
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
-
-// The legend's fixed captions, Aries to Pisces.
-constexpr const char* kLegend[12] = {
-    "Овен (Луна восходящая / Дни тепла)",     "Телец (Луна восходящая / Дни холода)",
-    "Близнецы (Луна нисходящая / Дни света)", "Рак (Луна нисходящая / Дни воды)",
-    "Лев (Луна нисходящая / Дни тепла)",      "Дева (Луна нисходящая / Дни холода)",
-    "Весы (Луна нисходящая / Дни света)",     "Скорпион (Луна нисходящая / Дни воды)",
-    "Стрелец (Луна восходящая / Дни тепла)",  "Козерог (Луна восходящая / Дни холода)",
-    "Водолей (Луна восходящая / Дни света)",  "Рыбы (Луна восходящая / Дни воды)",
-};
 
 }  // namespace
 
@@ -170,15 +161,11 @@ void CalendarPage::BuildTasks(QWidget* page, const CalendarColours& colours) {
 
 void CalendarPage::BuildLegend(QWidget* page, const CalendarColours& colours) {
   Box(page, "Shape8", {90, 4980, 8325, 1800}, colours.border, {});
-  auto* frame5 = Box(page, "Frame5", {105, 4995, 8295, 1770}, colours.tab, colours.tab);
-  for (int sign = 1; sign <= 12; ++sign) {
-    const int column = (sign - 1) / 6, row = (sign - 1) % 6;
-    const int x = 150 + 4140 * column, y = 60 + 280 * row;
-    Text(frame5, QString("Legend_symbol_%1").arg(sign), TwipsRect(x, y, 330, 280),
-         FromUtf8(ZodiacSymbolText(ZodiacSymbolCode(sign))), PanelFont(9.75), Qt::AlignCenter);
-    Text(frame5, QString("Legend_caption_%1").arg(sign), TwipsRect(x + 390, y, 3700, 280),
-         kLegend[sign - 1], PanelFont(8.25));
-  }
+  auto* legend = new SignLegend(page);
+  legend->setGeometry(TwipsRect(105, 4995, 8295, 1770));
+  QPalette palette = legend->palette();
+  palette.setColor(QPalette::Window, colours.tab);
+  legend->setPalette(palette);
 }
 
 void CalendarPage::Fill(SerialDate selected, SerialDate today) {

@@ -78,6 +78,8 @@ DayCell::DayCell(QWidget* parent) : QWidget(parent) {
 }
 
 void DayCell::SetFrameColour(const QColor& colour) {
+  // Palette changes cost; a fill sets most colours to what they were.
+  if (colour == frameColour_) return;
   frameColour_ = colour;
   QPalette palette = frame1_->palette();
   palette.setColor(QPalette::Window, colour);
@@ -85,6 +87,9 @@ void DayCell::SetFrameColour(const QColor& colour) {
 }
 
 void DayCell::SetTextColours(const QColor& day, const QColor& moonDay) {
+  if (day == dayTextColour_ && moonDay == moonDayTextColour_) return;
+  dayTextColour_ = day;
+  moonDayTextColour_ = moonDay;
   SetTextColour(label1_, day);
   SetTextColour(label2_, day);
   SetTextColour(label3_, moonDay);

@@ -75,6 +75,7 @@ class DayCell : public QWidget {
   std::array<QLabel*, 3> marks_{};
   QString signCodes_;
   QColor frameColour_;
+  QColor dayTextColour_, moonDayTextColour_;
   QColor backColour_{255, 128, 128};
   bool holdsDay_ = false;
   bool afterDoubleClick_ = false;

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "calendar/calendar_page.h"
+#include "calendar/sign_legend.h"
 #include "engine/lunar_day.h"
 #include "engine/word_tables.h"
 #include "tests/support/tz_guard.h"
@@ -139,10 +140,12 @@ class MonthGridTest : public QObject {
 
   void legendAndHeaders() {
     page->Fill(Date(2026, 12, 1), Date(1950, 1, 1));  // two-digit lunar days, two signs
-    QCOMPARE(window->findChild<QLabel*>("Legend_caption_3")->text(),
-             QString("Близнецы (Луна нисходящая / Дни света)"));
-    QCOMPARE(window->findChild<QLabel*>("Legend_caption_9")->text(),
-             QString("Стрелец (Луна восходящая / Дни тепла)"));
+    QCOMPARE(SignLegend::Caption(3), QString("Близнецы (Луна нисходящая / Дни света)"));
+    QCOMPARE(SignLegend::Caption(9), QString("Стрелец (Луна восходящая / Дни тепла)"));
+    auto* legend = window->findChild<SignLegend*>("Frame5");
+    for (int sign = 1; sign <= 12; ++sign) {
+      QVERIFY(legend->rect().contains(legend->CaptionRect(sign)));
+    }
     QCOMPARE(window->findChild<QLabel*>("Label_day_6")->palette().color(QPalette::WindowText),
              QColor(192, 0, 0));
     // Every text of the page fits its label.
