@@ -148,10 +148,11 @@ void CalendarPage::BuildTasks(QWidget* page, const CalendarColours& colours) {
   label58_ = IconLink(page, "Label58",
                       {QRect(6060, 630, 2175, 345), QRect(6075, 645, 240, 240), {6375, 630}},
                       art::NoteEditIcon(Px(240)), "Добавить или изменить заметку", PanelFont(8.25),
-                      columnRight - Px(6060));
-  label67_ = IconLink(
-      page, "Label67", {QRect(6045, 1080, 1695, 255), QRect(6060, 1080, 240, 240), {6360, 1095}},
-      art::NoteDeleteIcon(Px(240)), "Удалить заметку", PanelFont(8.25), columnRight - Px(6045));
+                      "Label66", columnRight - Px(6060));
+  label67_ = IconLink(page, "Label67",
+                      {QRect(6045, 1080, 1695, 255), QRect(6060, 1080, 240, 240), {6360, 1095}},
+                      art::NoteDeleteIcon(Px(240)), "Удалить заметку", PanelFont(8.25), "Label68",
+                      columnRight - Px(6045));
   label67_->setEnabled(false);
   highlights_->Serve(label58_, 3);
   highlights_->Serve(label67_, 3);

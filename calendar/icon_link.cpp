@@ -7,7 +7,8 @@
 namespace selenar {
 
 LinkLabel* IconLink(QWidget* parent, const QString& name, const IconLinkPlace& twips,
-                    const QPixmap& icon, const QString& caption, const QFont& font, int maxWidth) {
+                    const QPixmap& icon, const QString& caption, const QFont& font,
+                    const QString& captionName, int maxWidth) {
   const QRect area =
       TwipsRect(twips.area.x(), twips.area.y(), twips.area.width(), twips.area.height());
   auto* link = new LinkLabel(parent);
@@ -19,7 +20,7 @@ LinkLabel* IconLink(QWidget* parent, const QString& name, const IconLinkPlace& t
   iconLabel->setGeometry(QRect(QPoint(Px(twips.icon.x()), Px(twips.icon.y())) - area.topLeft(),
                                QSize(Px(twips.icon.width()), Px(twips.icon.height()))));
   auto* captionLabel = new QLabel(caption, link);
-  captionLabel->setObjectName(name + "_caption");
+  captionLabel->setObjectName(captionName);
   captionLabel->setFont(font);
   const QPoint captionAt = QPoint(Px(twips.caption.x()), Px(twips.caption.y())) - area.topLeft();
   captionLabel->move(captionAt);

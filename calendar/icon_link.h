@@ -23,6 +23,6 @@ struct IconLinkPlace {
 // moves left when it would pass its container's right edge.
 LinkLabel* IconLink(QWidget* parent, const QString& name, const IconLinkPlace& place,
                     const QPixmap& icon, const QString& caption, const QFont& font,
-                    int maxWidth = 0);
+                    const QString& captionName, int maxWidth = 0);
 
 }  // namespace selenar

@@ -58,13 +58,13 @@ FormDesc::FormDesc(QWidget* mainWindow, NotesStore& store, SerialDate date,
   const QFont linkFont = PanelFont(9);
   clearLink_ = IconLink(this, "Label4",
                         {QRect(3360, 1500, 1050, 270), QRect(3375, 1515, 240, 240), {3660, 1530}},
-                        art::ClearIcon(Px(240)), "Очистить", linkFont);
+                        art::ClearIcon(Px(240)), "Очистить", linkFont, "Label5");
   okLink_ = IconLink(this, "Label18",
                      {QRect(2730, 1995, 570, 270), QRect(2745, 2010, 240, 240), {3015, 2025}},
-                     art::OkIcon(Px(240)), " Ok", linkFont);
+                     art::OkIcon(Px(240)), " Ok", linkFont, "Label19");
   cancelLink_ = IconLink(this, "Label1",
                          {QRect(3555, 1995, 930, 270), QRect(3570, 2010, 240, 240), {3840, 2025}},
-                         art::CancelIcon(Px(240)), " Отмена", linkFont);
+                         art::CancelIcon(Px(240)), " Отмена", linkFont, "Label3");
 
   highlights_ = new HighlightFrames(this, colours.hoverFill, colours.hoverBorder);
   for (LinkLabel* link : {clearLink_, okLink_, cancelLink_}) highlights_->Serve(link, 0);

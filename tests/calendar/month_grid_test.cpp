@@ -9,6 +9,7 @@
 #include "engine/lunar_day.h"
 #include "engine/word_tables.h"
 #include "tests/support/tz_guard.h"
+#include "ui/colour_steps.h"
 
 using namespace selenar;
 
@@ -154,6 +155,17 @@ class MonthGridTest : public QObject {
       QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                qPrintable(label->objectName() + ": " + label->text()));
     }
+  }
+
+  // The header bars' strip for the green scheme: bottom, middle and top rows.
+  void headerBarGradient() {
+    const QImage strip = GradientStrip(QColor(0, 128, 0));
+    QCOMPARE(strip.size(), QSize(32, 30));
+    QCOMPARE(strip.pixelColor(5, 29), QColor(0, 128, 0));
+    QCOMPARE(strip.pixelColor(5, 15), QColor(14, 142, 14));
+    QCOMPARE(strip.pixelColor(5, 0), QColor(56, 184, 56));
+    const QImage yellow = GradientStrip(QColor(255, 255, 128));
+    QCOMPARE(yellow.pixelColor(0, 0).red(), 255);  // capped
   }
 };
 
