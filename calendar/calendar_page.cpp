@@ -1,5 +1,6 @@
 #include "calendar/calendar_page.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 #include "calendar/etched_frame.h"
@@ -226,6 +227,8 @@ bool CalendarPage::EditNote(QWidget* window, SerialDate selected,
 bool CalendarPage::DeleteNote(QWidget* window, SerialDate selected) {
   QMessageBox question(QMessageBox::Warning, "Selenar", DeleteQuestion(selected),
                        QMessageBox::Yes | QMessageBox::No, window);
+  question.button(QMessageBox::Yes)->setText("Да");
+  question.button(QMessageBox::No)->setText("Нет");
   if (question.exec() != QMessageBox::Yes) return false;
   notes_.DeleteNote(selected);  // a note removed meanwhile is no error
   return true;

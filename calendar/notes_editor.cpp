@@ -1,5 +1,6 @@
 #include "calendar/notes_editor.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -94,9 +95,12 @@ bool FormDesc::Save() {
   const QString text = text2_->toPlainText();
   const bool stored = text.isEmpty() ? store_.DeleteNote(date_) : store_.SaveNote(date_, text);
   if (!stored) {
-    QMessageBox::warning(this, "Selenar",
-                         "Не удалось записать заметку на диск. Текст остался в окне: "
-                         "попробуйте сохранить ещё раз или скопируйте его.");
+    QMessageBox message(QMessageBox::Warning, "Selenar",
+                        "Не удалось записать заметку на диск. Текст остался в окне: "
+                        "попробуйте сохранить ещё раз или скопируйте его.",
+                        QMessageBox::Ok, this);
+    message.button(QMessageBox::Ok)->setText("ОК");
+    message.exec();
   }
   return stored;
 }
