@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <tuple>
 
 #include "calendar/etched_frame.h"
 #include "calendar/icon_link.h"
