@@ -12,8 +12,10 @@ namespace selenar {
 
 namespace {
 
-// Places inside the frame (twips); the frame itself starts 105 twips above
-// the cell, so that its top edge stays out of sight.
+// Places inside the frame (twips). The frame starts 105 twips above the cell,
+// where a captioned frame leaves its caption gap, so that its top line
+// meets the cell's top; the texts and marks are placed from the frame's
+// corner, which keeps them inside the cell.
 constexpr int kFrameTop = -105;
 constexpr int kMarkStep = 45;
 const QPoint kReminderMarkPlace(555, 450);
