@@ -87,7 +87,6 @@ int main(int argc, char** argv) {
     }
     window.SetTime(selenar::SerialDate::FromFields(2006, 3, 15, 12));
     window.Tabs()->SwitchPage(selenar::PageTabs::kCalendar);
-    QWidget* page = window.Tabs()->Page(selenar::PageTabs::kCalendar);
     constexpr int kFills = 200;
     const double cpuBefore = CpuMilliseconds();
     timer.restart();
