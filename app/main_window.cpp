@@ -36,7 +36,7 @@ QFrame* PageColouredFrame(QWidget* parent, const QString& name, QRect geometry,
 QString ProgramVersion() { return VersionText(1, 3, 46); }
 
 MainWindow::MainWindow(SettingsStore& store, const QString& dataFolder, const QString& pagePath)
-    : store_(store), dataFolder_(dataFolder), pagePath_(pagePath) {
+    : store_(store), notes_(store.Settings()), dataFolder_(dataFolder), pagePath_(pagePath) {
   setObjectName("Form1");
   setWindowTitle("Vardo Selenar - Лунный календарь " + ProgramVersion());
   setWindowIcon(art::WindowIcon());
@@ -110,6 +110,7 @@ void MainWindow::BuildPages() {
 
   highlights_->HideOver(centralWidget());
   for (int i = 0; i < 3; ++i) highlights_->HideOver(tabs_->Page(i));
+  BuildCalendar(colours);
 }
 
 void MainWindow::calculate() {

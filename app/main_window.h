@@ -15,6 +15,8 @@
 #include "app/settings_store.h"
 #include "app/window_settings.h"
 #include "desktop/tray_area.h"
+#include "calendar/calendar_page.h"
+#include "calendar/notes_store.h"
 #include "engine/day_values.h"
 #include "pages/description_page.h"
 #include "panel/daily_panel.h"
@@ -54,8 +56,6 @@ class MainWindow : public QMainWindow {
   // Shows the day page of the keys in the selected topic, or the about page
   // when there is no usable package.
   void ShowHtml(const DayKeys& keys);
-  // Closes the reminder balloon (none yet).
-  void NoBalon() {}
   // Pops up the options menu under the "Настройки" link.
   void ShowOptionsMenu();
   // The splash closes half a second after the window first becomes active.
@@ -108,6 +108,19 @@ class MainWindow : public QMainWindow {
   void NextDay();
   void Now();
 
+  // The calendar page: refills the month of the selected moment; marks the
+  // selected day and computes it.
+  void ShowCalen();
+  void MarkSelectedDay();
+  // The cell events and the page's commands.
+  void DayClick(int cell);
+  void DayMouseMove(int cell);
+  void StepMonth(int step);
+  void EditNote();
+  void DeleteNote();
+  // Closes the reminder balloon.
+  void NoBalon();
+
   SerialDate SelectedMoment() const { return dayPicker_->Moment(); }
   QAction* EclipticAction() const { return mnuEcliptic_; }
   QAction* NotesAction() const { return mnuZam_; }
@@ -129,6 +142,8 @@ class MainWindow : public QMainWindow {
   QMenu* TrayMenu() const { return mnuTrayMenu_; }
   TrayArea* Tray1() const { return Tray1_; }
   GradientBar* TopBand() const { return topBand_; }
+  CalendarPage* Calendar() const { return calendar_; }
+  NotesStore& Notes() { return notes_; }
 
   // State shared with the handlers of later parts of the window.
   QString readyMarker;  // "ok" while the pickers hold one consistent moment
@@ -136,7 +151,7 @@ class MainWindow : public QMainWindow {
   SerialDate LastDate;
   SerialDate CurDate;
   SerialDate CurDateUT;
-  int BalloonState = 200;  // 400: the next computation opens no reminder
+  int BalloonState = 0;  // 400: the next computation opens no reminder
 
  signals:
   // The values of a newly computed moment, for the day page, the tray
@@ -160,6 +175,7 @@ class MainWindow : public QMainWindow {
   void BuildDesktopOptions();
   void BuildTray();
   void LoadDesktopOptions();
+  void BuildCalendar(const PageColours& colours);
   void First();
   void MoveDays(int days);
   void RefreshNowTooltip();
@@ -176,6 +192,8 @@ class MainWindow : public QMainWindow {
   HighlightFrames* highlights_;
   QTextBrowser* aboutView_;
   DescriptionPage* description_;
+  CalendarPage* calendar_;
+  NotesEditorColours editorColours_;
   QMenu* mnuOptions_;
   QAction* mnuZam_;
   QAction* mnuEcliptic_;
@@ -194,6 +212,7 @@ class MainWindow : public QMainWindow {
   QPointer<QWidget> splash_;
 
   SettingsStore& store_;
+  NotesStore notes_;
   WindowSettings settings_;
   QString dataFolder_;
   QString pagePath_;

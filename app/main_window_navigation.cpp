@@ -69,12 +69,13 @@ void MainWindow::BuildTopBar() {
   connect(nowLink_, &LinkLabel::pressed, this, &MainWindow::Now);
 }
 
-void MainWindow::DayChanged() { calculate(); }
+void MainWindow::DayChanged() { MarkSelectedDay(); }
 
 void MainWindow::MonthChanged() {
   const CalendarFields day = dayPicker_->Moment().Fields();
   dayPicker_->SetMoment(
       WithYearMonth(dayPicker_->Moment(), day.year, monthPicker_->Moment().Fields().month));
+  ShowCalen();
   calculate();
 }
 
@@ -82,6 +83,7 @@ void MainWindow::YearChanged() {
   const CalendarFields day = dayPicker_->Moment().Fields();
   dayPicker_->SetMoment(
       WithYearMonth(dayPicker_->Moment(), yearPicker_->Moment().Fields().year, day.month));
+  ShowCalen();
   calculate();
 }
 
@@ -107,8 +109,10 @@ void MainWindow::PreviousDay() { MoveDays(-1); }
 void MainWindow::NextDay() { MoveDays(1); }
 
 void MainWindow::Now() {
+  NoBalon();
   SetTime(LocalNow());
   LastDate = SerialDate::FromFields(1800, 1, 1);
+  ShowCalen();
   calculate();
 }
 
@@ -128,6 +132,7 @@ void MainWindow::GotoDate(const QString& text) {
   monthPicker_->SetMoment(*moment);
   yearPicker_->SetMoment(*moment);
   timePicker_->SetMoment(*moment);
+  ShowCalen();
   DayChanged();
 }
 

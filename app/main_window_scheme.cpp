@@ -91,8 +91,8 @@ void MainWindow::ShowScheme() {
   PaintFrame(pageFrame_, scheme.border, scheme.page);
   PaintFrame(panel_->parentWidget(), scheme.border, scheme.page);
   tabs_->SetColours({scheme.page, scheme.tab, scheme.border});
-  // The calendar page's boxes (border; tab colour in the legend area and
-  // the tasks box) take their colours here too.
+  calendar_->SetColours({scheme.base, scheme.tab, scheme.border});
+  editorColours_ = {scheme.page, scheme.border, scheme.hover, scheme.hoverBorder};
 
   // The gradient last: the top band and the bars of the pages.
   topBand_->SetStrip(scheme.strip);

@@ -27,6 +27,9 @@ class SettingsStore {
   // Writes everything to disk; false when the store could not be written.
   bool Sync();
 
+  // The store itself, for the day notes.
+  QSettings& Settings() { return *settings_; }
+
   // Typed reads of the main section; a value that cannot be read as its
   // form counts as absent, so the default applies.
   bool ReadBool(const QString& key, bool fallback) const;

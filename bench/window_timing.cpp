@@ -1,8 +1,9 @@
 // Times the main window with the packages of this build: from process start
 // to the first painted panel; one calculate for a new moment including the
 // day page and the repaint of the panel and the page; one ShowHtml (five
-// extractions, the page file, the view). Budgets on the 2-core reference
-// machine (Xvfb): 300 ms, 15 ms and 10 ms.
+// extractions, the page file, the view); one fill of the month grid with a
+// note on every day including the repaint of the calendar page. Budgets on
+// the 2-core reference machine (Xvfb): 300 ms, 15 ms, 10 ms and 3 ms.
 #include <unistd.h>
 
 #include <QApplication>
@@ -29,6 +30,13 @@ double MillisecondsSinceProcessStart() {
   timespec now{};
   clock_gettime(CLOCK_BOOTTIME, &now);
   return (now.tv_sec + now.tv_nsec / 1e9 - startSeconds) * 1000.0;
+}
+
+// CPU time of this process, which a busy machine does not inflate.
+double CpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
 }
 
 // Notes the first paint of the watched widget, then runs the next step.
@@ -87,6 +95,26 @@ int main(int argc, char** argv) {
     std::printf("calculate with the page and repaints: %.3f ms per new moment (budget 15 ms)\n",
                 perCalculate);
     std::printf("ShowHtml with the view's repaint: %.3f ms (budget 10 ms)\n", perShowHtml);
+    // A month with a note on each of its 31 days, shown on the calendar page.
+    for (int day = 1; day <= 31; ++day) {
+      window.Notes().SaveNote(selenar::SerialDate::FromFields(2006, 3, day), "Заметка дня");
+    }
+    window.SetTime(selenar::SerialDate::FromFields(2006, 3, 15, 12));
+    window.Tabs()->SwitchPage(selenar::PageTabs::kCalendar);
+    constexpr int kFills = 200;
+    const double cpuBefore = CpuMilliseconds();
+    timer.restart();
+    for (int i = 0; i < kFills; ++i) {
+      // A fill, then the event loop's turn that repaints what it changed.
+      window.ShowCalen();
+      QCoreApplication::sendPostedEvents();
+    }
+    const double perFill = timer.nsecsElapsed() / 1e6 / kFills;
+    const double cpuPerFill = (CpuMilliseconds() - cpuBefore) / kFills;
+    std::printf(
+        "ShowCalen with repaint, 31 notes: %.3f ms per fill, %.3f ms of it on this "
+        "process's CPU (budget 3 ms)\n",
+        perFill, cpuPerFill);
     application.quit();
   });
   window.Panel()->installEventFilter(&firstPaint);

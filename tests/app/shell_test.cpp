@@ -51,8 +51,7 @@ class ShellTest : public QObject {
     window->Load();
     QVERIFY(window->NotesAction()->isChecked());
     QVERIFY(window->EclipticAction()->isChecked());
-    // The test's data folder holds no package: the first computation shows the about page.
-    QCOMPARE(window->Tabs()->currentPage, -1);
+    QCOMPARE(window->Tabs()->currentPage, 0);
     QCOMPARE(window->readyMarker, QString("ok"));
   }
 

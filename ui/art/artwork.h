@@ -39,4 +39,16 @@ inline constexpr int kAppIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 // The window's and the notification area's icon, in all the sizes above.
 QIcon WindowIcon();
 
+// The day cell's marks, 16 x 16: a one-time reminder, a note, a reminder on
+// the Moon's entry into a sign.
+QPixmap ReminderMark();
+QPixmap NoteMark();
+QPixmap ZodiacEntryMark();
+// The calendar page's and the notes editor's link icons.
+QPixmap NoteEditIcon(int size);
+QPixmap NoteDeleteIcon(int size);
+QPixmap ClearIcon(int size);
+QPixmap OkIcon(int size);
+QPixmap CancelIcon(int size);
+
 }  // namespace selenar::art

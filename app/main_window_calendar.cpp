@@ -1,0 +1,83 @@
+// The calendar page's part of the main window: filling the month, marking
+// the selected day, the cell events, the month arrows and the notes.
+#include "app/main_window.h"
+#include "engine/calendar_range.h"
+#include "engine/time_zone.h"
+#include "ui/colour_steps.h"
+
+namespace selenar {
+
+void MainWindow::BuildCalendar(const PageColours& colours) {
+  const QColor base = centralWidget()->palette().color(QPalette::Button);
+  calendar_ = new CalendarPage(tabs_->Page(PageTabs::kCalendar), notes_, highlights_,
+                               {base, colours.tab, colours.border});
+  const QColor highlight = centralWidget()->palette().color(QPalette::Highlight);
+  editorColours_ = {colours.page, colours.border, LightColor(highlight, 4, 255), highlight};
+
+  connect(tabs_, &PageTabs::switching, this, &MainWindow::NoBalon);
+  connect(tabs_, &PageTabs::calendarShown, this, &MainWindow::ShowCalen);
+  connect(calendar_, &CalendarPage::cellClicked, this, &MainWindow::DayClick);
+  connect(calendar_, &CalendarPage::cellDoubleClicked, this, &MainWindow::EditNote);
+  connect(calendar_, &CalendarPage::cellHovered, this, &MainWindow::DayMouseMove);
+  connect(calendar_, &CalendarPage::editRequested, this, &MainWindow::EditNote);
+  connect(calendar_, &CalendarPage::deleteRequested, this, &MainWindow::DeleteNote);
+  connect(calendar_, &CalendarPage::monthStepRequested, this, &MainWindow::StepMonth);
+}
+
+void MainWindow::ShowCalen() {
+  if (readyMarker != "ok") return;
+  calendar_->Fill(SelectedMoment(), UniversalToLocal(UniversalNow()));
+  MarkSelectedDay();
+}
+
+void MainWindow::MarkSelectedDay() {
+  if (!calendar_->MarkSelectedDay(SelectedMoment().Fields().day)) return;
+  BalloonState = 200;
+  calculate();
+}
+
+void MainWindow::DayClick(int cell) {
+  NoBalon();
+  calendar_->SelectCell(cell);
+  if (readyMarker == "ok") {
+    const CalendarFields f = SelectedMoment().Fields();
+    const int day = calendar_->Cell(cell)->GetDay();
+    dayPicker_->SetMoment(SerialDate::FromFields(f.year, f.month, day, f.hour, f.minute, f.second));
+  }
+  calculate();
+}
+
+void MainWindow::DayMouseMove(int) {
+  // The note preview arrives with the reminder balloon.
+}
+
+void MainWindow::NoBalon() {
+  // Nothing to close until the reminder balloon exists.
+}
+
+void MainWindow::StepMonth(int step) {
+  const SerialDate selected = SelectedMoment();
+  const CalendarFields f = selected.Fields();
+  int year = f.year, month = f.month + step;
+  if (month > 12) month = 1, ++year;
+  if (month < 1) month = 12, --year;
+  if (year < kFirstYear || year > kLastYear) return;
+  // The pickers' handlers compute nothing while they disagree.
+  readyMarker.clear();
+  const SerialDate target = WithYearMonth(selected, year, month);
+  monthPicker_->SetMoment(target);
+  yearPicker_->SetMoment(target);
+  dayPicker_->SetMoment(target);
+  readyMarker = "ok";
+  ShowCalen();
+}
+
+void MainWindow::EditNote() {
+  if (calendar_->EditNote(this, SelectedMoment(), editorColours_)) ShowCalen();
+}
+
+void MainWindow::DeleteNote() {
+  if (calendar_->DeleteNote(this, SelectedMoment())) ShowCalen();
+}
+
+}  // namespace selenar

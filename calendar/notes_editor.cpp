@@ -1,0 +1,108 @@
+#include "calendar/notes_editor.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMessageBox>
+
+#include "calendar/icon_link.h"
+#include "engine/date_text.h"
+#include "ui/art/artwork.h"
+#include "ui/shadowed_text.h"
+#include "ui/twips.h"
+
+namespace selenar {
+
+namespace {
+
+constexpr int kWidth = 4635, kHeight = 2370;
+
+}  // namespace
+
+QString FormDesc::Caption(SerialDate date) {
+  return QString::fromStdString(LongDateText(date)) + " - заметки дня";
+}
+
+QString DeleteQuestion(SerialDate selected) {
+  return "Вы действительно хотите удалить заметку для " +
+         QString::fromStdString(GeneralDateText(selected)) + " ?";
+}
+
+FormDesc::FormDesc(QWidget* mainWindow, NotesStore& store, SerialDate date,
+                   const NotesEditorColours& colours)
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      store_(store),
+      date_(date) {
+  setObjectName("FormDesc");
+  setWindowTitle("Заметки дня");
+  setFont(PanelFont(8.25));
+  // Every element must fit, so the size is that of the inside.
+  setFixedSize(TwipsRect(0, 0, kWidth, kHeight).size());
+
+  auto* shape1 = new QFrame(this);
+  shape1->setObjectName("Shape1");
+  shape1->setGeometry(TwipsRect(90, 75, 4455, 1800));
+  shape1->setStyleSheet(QString("#Shape1 { background: %1; border: 1px solid %2; }")
+                            .arg(colours.panelFill.name(), colours.panelBorder.name()));
+
+  auto* label2 = new QLabel("Заметки:", this);
+  label2->setObjectName("Label2");
+  label2->setFont(PanelFont(8.25, true));
+  label2->setGeometry(TwipsRect(225, 135, 1080, 285));
+
+  text2_ = new QPlainTextEdit(this);
+  text2_->setObjectName("Text2");
+  text2_->setGeometry(TwipsRect(210, 405, 4215, 1005));
+  text2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  text2_->setTabChangesFocus(true);
+
+  const QFont linkFont = PanelFont(9);
+  clearLink_ = IconLink(this, "Label4",
+                        {QRect(3360, 1500, 1050, 270), QRect(3375, 1515, 240, 240), {3660, 1530}},
+                        art::ClearIcon(Px(240)), "Очистить", linkFont, "Label5");
+  okLink_ = IconLink(this, "Label18",
+                     {QRect(2730, 1995, 570, 270), QRect(2745, 2010, 240, 240), {3015, 2025}},
+                     art::OkIcon(Px(240)), " Ok", linkFont, "Label19");
+  cancelLink_ = IconLink(this, "Label1",
+                         {QRect(3555, 1995, 930, 270), QRect(3570, 2010, 240, 240), {3840, 2025}},
+                         art::CancelIcon(Px(240)), " Отмена", linkFont, "Label3");
+
+  highlights_ = new HighlightFrames(this, colours.hoverFill, colours.hoverBorder);
+  for (LinkLabel* link : {clearLink_, okLink_, cancelLink_}) highlights_->Serve(link, 0);
+  highlights_->HideOver(this);
+  highlights_->HideOver(shape1);
+  highlights_->HideOver(text2_->viewport());
+
+  connect(clearLink_, &LinkLabel::clicked, text2_, &QPlainTextEdit::clear);
+  connect(okLink_, &LinkLabel::clicked, this, [this] {
+    if (Save()) accept();
+  });
+  connect(cancelLink_, &LinkLabel::clicked, this, &QDialog::reject);
+
+  // Its bottom-right corner meets the main window's; the window manager
+  // gives both windows the same decorations.
+  const QRect outer = mainWindow->frameGeometry();
+  const QSize decorations = outer.size() - mainWindow->size();
+  const QSize own = size() + decorations;
+  move(outer.right() + 1 - own.width(), outer.bottom() + 1 - own.height());
+
+  setWindowTitle(Caption(date));
+  text2_->setPlainText(store_.ReadNote(date));
+  text2_->setFocus();
+}
+
+bool FormDesc::Save() {
+  const QString text = text2_->toPlainText();
+  const bool stored = text.isEmpty() ? store_.DeleteNote(date_) : store_.SaveNote(date_, text);
+  if (!stored) {
+    QMessageBox message(QMessageBox::Warning, "Selenar",
+                        "Не удалось записать заметку на диск. Текст остался в окне: "
+                        "попробуйте сохранить ещё раз или скопируйте его.",
+                        QMessageBox::Ok, this);
+    message.button(QMessageBox::Ok)->setText("ОК");
+    message.exec();
+  }
+  return stored;
+}
+
+}  // namespace selenar

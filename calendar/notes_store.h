@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <functional>
+
+#include "engine/serial_date.h"
+
+namespace selenar {
+
+// The day notes in the settings store: one text per date in the group
+// "Descriptions", keyed "dd.MM.yyyy". Every change goes to disk at once.
+class NotesStore {
+ public:
+  explicit NotesStore(QSettings& settings) : settings_(settings) {}
+
+  static constexpr const char* kGroup = "Descriptions";
+  // "05.03.2006"; the time of day never enters the key.
+  static QString NoteKey(SerialDate date);
+
+  // The stored text, empty when the date has none.
+  QString ReadNote(SerialDate date) const;
+  // Stores the text exactly as given; false when it could not be written to
+  // disk.
+  bool SaveNote(SerialDate date, const QString& text);
+  // Removes the date's note, if any; false when the store could not be
+  // written.
+  bool DeleteNote(SerialDate date);
+
+ private:
+  bool Write(const std::function<void(QSettings&)>& change);
+  QString Path(SerialDate date) const;
+
+  QSettings& settings_;
+};
+
+}  // namespace selenar

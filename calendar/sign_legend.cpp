@@ -1,0 +1,74 @@
+#include "calendar/sign_legend.h"
+
+#include <QPainter>
+
+#include "engine/word_tables.h"
+#include "ui/shadowed_text.h"
+#include "ui/twips.h"
+
+namespace selenar {
+
+namespace {
+
+// Two of these contradict the course rule; they are shown as they stand.
+constexpr const char* kCaptions[12] = {
+    "Овен (Луна восходящая / Дни тепла)",     "Телец (Луна восходящая / Дни холода)",
+    "Близнецы (Луна нисходящая / Дни света)", "Рак (Луна нисходящая / Дни воды)",
+    "Лев (Луна нисходящая / Дни тепла)",      "Дева (Луна нисходящая / Дни холода)",
+    "Весы (Луна нисходящая / Дни света)",     "Скорпион (Луна нисходящая / Дни воды)",
+    "Стрелец (Луна восходящая / Дни тепла)",  "Козерог (Луна восходящая / Дни холода)",
+    "Водолей (Луна восходящая / Дни света)",  "Рыбы (Луна восходящая / Дни воды)",
+};
+
+constexpr int kRowHeight = 280, kSymbolWidth = 330, kCaptionGap = 60;
+
+QPoint RowTopLeft(int sign) {
+  const int column = (sign - 1) / 6, row = (sign - 1) % 6;
+  return {150 + 4140 * column, 60 + kRowHeight * row};
+}
+
+}  // namespace
+
+QString SignLegend::Caption(int sign) { return kCaptions[sign - 1]; }
+
+SignLegend::SignLegend(QWidget* parent) : QWidget(parent) {
+  setObjectName("Frame5");
+  setAttribute(Qt::WA_TransparentForMouseEvents);  // takes no input
+  for (int sign = 1; sign <= 12; ++sign) {
+    symbols_[std::size_t(sign - 1)].setText(
+        QString::fromStdString(ZodiacSymbolText(ZodiacSymbolCode(sign))));
+    captions_[std::size_t(sign - 1)].setText(Caption(sign));
+  }
+}
+
+QRect SignLegend::CaptionRect(int sign) const {
+  const QPoint place = RowTopLeft(sign);
+  const int width = QFontMetrics(PanelFont(8.25)).horizontalAdvance(Caption(sign));
+  return {Px(place.x() + kSymbolWidth + kCaptionGap), Px(place.y()), width, Px(kRowHeight)};
+}
+
+void SignLegend::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().color(QPalette::Window));
+  painter.setPen(palette().color(QPalette::WindowText));
+  const QFont symbolFont = PanelFont(9.75), captionFont = PanelFont(8.25);
+  for (int sign = 1; sign <= 12; ++sign) {
+    const QPoint place = RowTopLeft(sign);
+    const QRect symbolBox = TwipsRect(place.x(), place.y(), kSymbolWidth, kRowHeight);
+    QStaticText& symbol = symbols_[std::size_t(sign - 1)];
+    painter.setFont(symbolFont);
+    symbol.prepare(QTransform(), symbolFont);
+    const QSizeF symbolSize = symbol.size();
+    painter.drawStaticText(QPointF(symbolBox.center().x() - symbolSize.width() / 2,
+                                   symbolBox.center().y() - symbolSize.height() / 2),
+                           symbol);
+    QStaticText& caption = captions_[std::size_t(sign - 1)];
+    painter.setFont(captionFont);
+    caption.prepare(QTransform(), captionFont);
+    const QRect captionBox = CaptionRect(sign);
+    painter.drawStaticText(
+        QPointF(captionBox.x(), captionBox.center().y() - caption.size().height() / 2), caption);
+  }
+}
+
+}  // namespace selenar
