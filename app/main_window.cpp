@@ -111,6 +111,7 @@ void MainWindow::BuildPages() {
   highlights_->HideOver(centralWidget());
   for (int i = 0; i < 3; ++i) highlights_->HideOver(tabs_->Page(i));
   BuildCalendar(colours);
+  BuildSearch();
 }
 
 void MainWindow::calculate() {

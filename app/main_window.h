@@ -16,6 +16,7 @@
 #include "app/window_settings.h"
 #include "desktop/tray_area.h"
 #include "calendar/calendar_page.h"
+#include "calendar/date_search_block.h"
 #include "calendar/notes_store.h"
 #include "engine/day_values.h"
 #include "pages/description_page.h"
@@ -145,6 +146,11 @@ class MainWindow : public QMainWindow {
   CalendarPage* Calendar() const { return calendar_; }
   NotesStore& Notes() { return notes_; }
 
+  // The date search: goes to a found moment, moving the year, month and day
+  // pickers in turn.
+  DateSearchBlock* Search() const { return search_; }
+  void GoToFoundDate(SerialDate moment);
+
   // State shared with the handlers of later parts of the window.
   QString readyMarker;  // "ok" while the pickers hold one consistent moment
   bool Busy = false;
@@ -176,6 +182,7 @@ class MainWindow : public QMainWindow {
   void BuildTray();
   void LoadDesktopOptions();
   void BuildCalendar(const PageColours& colours);
+  void BuildSearch();
   void First();
   void MoveDays(int days);
   void RefreshNowTooltip();
@@ -193,6 +200,7 @@ class MainWindow : public QMainWindow {
   QTextBrowser* aboutView_;
   DescriptionPage* description_;
   CalendarPage* calendar_;
+  DateSearchBlock* search_ = nullptr;
   NotesEditorColours editorColours_;
   QMenu* mnuOptions_;
   QAction* mnuZam_;

@@ -85,6 +85,7 @@ void MainWindow::Load() {
 void MainWindow::First() {
   LastDate = SerialDate::FromFields(1800, 1, 1);
   description_->FillTopics(dataFolder_, settings_.category);
+  search_->FillLists();
   SetTime(UniversalToLocal(UniversalNow()));
   DayChanged();
 }

@@ -51,4 +51,11 @@ QPixmap ClearIcon(int size);
 QPixmap OkIcon(int size);
 QPixmap CancelIcon(int size);
 
+// The date search: the icon under the start/stop link, the go-to icon, and
+// the busy bar's empty strip and its moving block.
+QPixmap SearchIcon(int size);
+QPixmap GoToDateIcon(int size);
+QImage BusyStrip(QSize size);
+QImage BusyBlock(QSize size);
+
 }  // namespace selenar::art

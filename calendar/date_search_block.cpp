@@ -1,0 +1,245 @@
+#include "calendar/date_search_block.h"
+
+#include <algorithm>
+
+#include "calendar/icon_link.h"
+#include "engine/date_text.h"
+#include "engine/lunar_day.h"
+#include "ui/art/artwork.h"
+#include "ui/shadowed_text.h"
+#include "ui/twips.h"
+
+namespace selenar {
+
+namespace {
+
+// The blanks that push the second copy of a result's moment out of sight.
+constexpr int kResultGap = 50;
+
+// Combo4's place; the other lists are placed from it.
+constexpr int kSecondColumn = 7620, kFirstRow = 2325, kSecondRow = 2730;
+
+QComboBox* List(QWidget* page, const QString& name, QRect twips, const QFont& font) {
+  auto* combo = new QComboBox(page);
+  combo->setObjectName(name);
+  combo->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+  combo->setFont(font);
+  return combo;
+}
+
+QLabel* Caption(QWidget* page, const QString& name, QRect twips) {
+  auto* label = new QLabel(page);
+  label->setObjectName(name);
+  label->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+  label->setFont(PanelFont(8.25));
+  return label;
+}
+
+void MoveTo(QWidget* widget, int x, int y) { widget->move(Px(x), Px(y)); }
+
+QString FromUtf8(const std::string& text) { return QString::fromUtf8(text); }
+
+}  // namespace
+
+DateSearchBlock::DateSearchBlock(QWidget* page, HighlightFrames* highlights,
+                                 std::function<SerialDate()> selected)
+    : QObject(page), selected_(std::move(selected)) {
+  slice_.setInterval(0);
+  connect(&slice_, &QTimer::timeout, this, &DateSearchBlock::RunSlice);
+
+  combo2_ = List(page, "Combo2", {6030, 1920, 2295, 315}, PanelFont(8.25));
+  // The criterion caption lies under the lists; its blanks leave room for them.
+  label74_ = Caption(page, "Label74", {6060, 2370, 2280, 255});
+  combo3_ = List(page, "Combo3", {6570, kFirstRow, 735, 315}, PanelFont(8.25));
+  combo4_ = List(page, "Combo4", {kSecondColumn, kFirstRow, 705, 315}, PanelFont(8.25));
+  label77_ = Caption(page, "Label77", {6060, 2805, 1290, 210});
+  label77_->hide();
+  combo1_ = List(page, "Combo1", {kSecondColumn, kSecondRow, 705, 345}, PanelFont(9.75));
+  connect(combo2_, &QComboBox::currentIndexChanged, this, &DateSearchBlock::ApplyMode);
+
+  label70_ = IconLink(page, "Label70",
+                      {QRect(6060, 3270, 1470, 270), QRect(6075, 3270, 240, 240), {6435, 3300}},
+                      art::SearchIcon(Px(240)), "Начать поиск", PanelFont(8.25), "Label71");
+  label71_ = label70_->findChild<QLabel*>("Label71");
+  stateMark_ = new QLabel(label70_);
+  stateMark_->setObjectName("Label70_state");
+  stateMark_->setGeometry(QRect(Px(15), 0, Px(240), Px(240)));
+  stateMark_->setAlignment(Qt::AlignCenter);
+  stateMark_->setFont(PanelFont(9.75, true));
+  stateMark_->setStyleSheet("color: #ff0000;");
+  stateMark_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  highlights->Serve(label70_, 3);
+  connect(label70_, &LinkLabel::clicked, this, &DateSearchBlock::Label70_Click);
+
+  process1_ = new BusyBar(page);
+  process1_->setObjectName("Process1");
+  process1_->setGeometry(TwipsRect(6015, 3615, 2265, 210));
+  process1_->hide();
+
+  list1_ = new QListWidget(page);
+  list1_->setObjectName("List1");
+  list1_->setGeometry(TwipsRect(6030, 3900, 1920, 840));
+  list1_->setFont(PanelFont(8.25));
+  // The moment's second copy stays beyond the right edge, out of reach.
+  list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list1_->setTextElideMode(Qt::ElideNone);
+  list1_->setUniformItemSizes(true);
+  list1_->hide();
+
+  image19_ = new LinkLabel(page);
+  image19_->setObjectName("Image19");
+  image19_->setGeometry(TwipsRect(8040, 3930, 240, 240));
+  image19_->setPixmap(art::GoToDateIcon(Px(240)));
+  image19_->setCursor(Qt::PointingHandCursor);
+  image19_->setToolTip("Перейти к дате");
+  image19_->hide();
+  highlights->Serve(image19_, 3);
+  connect(image19_, &LinkLabel::clicked, this, &DateSearchBlock::Image19_Click);
+}
+
+void DateSearchBlock::FillLists() {
+  const QSignalBlocker blocker(combo2_);
+  combo2_->clear();
+  combo2_->addItems({"Только лунный день", "Только знак", "Лунный день и знак",
+                     "Период лунных дней и знак"});
+  for (QComboBox* days : {combo3_, combo4_}) {
+    days->clear();
+    for (int day = 0; day <= 31; ++day) days->addItem(QString::number(day));
+    days->setCurrentIndex(1);
+  }
+  combo1_->clear();
+  // The zodiac symbols, Aries to Pisces: the item index + 1 is the sign.
+  for (int sign = 1; sign <= 12; ++sign) combo1_->addItem(QString(QChar(0x2647 + sign)));
+  combo1_->setCurrentIndex(0);
+  combo2_->setCurrentIndex(0);
+  ApplyMode();
+}
+
+void DateSearchBlock::ApplyMode() {
+  for (QWidget* widget : std::initializer_list<QWidget*>{label74_, combo3_, combo4_, label77_,
+                                                         combo1_}) {
+    widget->hide();
+  }
+  const int mode = combo2_->currentIndex();
+  const bool lunarDay = mode == 0 || mode == 2;
+  const bool withSign = mode == 2 || mode == 3;
+  label74_->setText(mode == 1   ? "Луна в зодиаке:"
+                    : mode == 3 ? "Л/д: c                   по"
+                                : "Лунный день:");
+  label74_->show();
+  if (lunarDay) {
+    MoveTo(combo3_, kSecondColumn - 30, kFirstRow);
+    combo3_->show();
+  }
+  if (mode == 1) {
+    MoveTo(combo1_, kSecondColumn, kFirstRow);
+    combo1_->show();
+  }
+  if (mode == 3) {
+    MoveTo(combo3_, 6570, kFirstRow);
+    combo3_->show();
+    combo4_->show();
+  }
+  if (withSign) {
+    label77_->setText("Луна в зодиаке:");
+    label77_->show();
+    MoveTo(combo1_, kSecondColumn, kSecondRow);
+    combo1_->show();
+  }
+}
+
+bool DateSearchBlock::Running() const { return stateMark_->text() == "X"; }
+
+void DateSearchBlock::Label70_Click() {
+  if (Running()) {
+    StopSearch();
+  } else {
+    Start();
+  }
+}
+
+void DateSearchBlock::Start() {
+  process1_->ProgressReset();
+  process1_->ProgressPlay();
+  stateMark_->setText("X");
+  process1_->show();
+  label71_->setText("Остановить");
+  label71_->adjustSize();
+  list1_->hide();
+  // A go-to icon left from the last search would point at nothing; it comes
+  // back with the first match.
+  image19_->hide();
+  const auto number = [](const QComboBox* combo) {
+    return std::clamp(qRound(combo->currentText().toDouble()), -32768, 32767);
+  };
+  FindDate(number(combo3_), combo1_->currentIndex() + 1, number(combo4_));
+}
+
+void DateSearchBlock::StopSearch() {
+  slice_.stop();
+  process1_->ProgressStop();
+  list1_->show();
+  stateMark_->clear();
+  label71_->setText("Начать поиск");
+  label71_->adjustSize();
+  process1_->hide();
+  if (list1_->count() == 0) {
+    image19_->hide();
+  } else {
+    image19_->show();
+    list1_->setCurrentRow(0);
+  }
+  emit finished();
+}
+
+void DateSearchBlock::FindDate(int md1, int z1, int md2) {
+  list1_->clear();
+  criteria_ = {SearchMode::LunarDay, md1, z1, md2};
+  day_ = 0;
+  dayCount_ = SearchDayCount(selected_());
+  if (dayCount_ < 1) {
+    StopSearch();
+    return;
+  }
+  slice_.start();
+}
+
+void DateSearchBlock::RunSlice() {
+  const int last = std::min(dayCount_, day_ + kDaysPerSlice);
+  while (day_ < last) {
+    ++day_;
+    // The moment and the mode are read for every day: the user may change
+    // either while the search runs.
+    const SerialDate candidate = selected_().AddDays(day_);
+    criteria_.mode = static_cast<SearchMode>(std::max(combo2_->currentIndex(), 0));
+    const MomentSample sample = SampleMoment(candidate);
+    if (!MatchesSearch(criteria_, sample.lunarDay, sample.sign)) continue;
+    auto* item = new QListWidgetItem(ResultLine(candidate), list1_);
+    item->setData(Qt::UserRole, candidate.value);
+    list1_->show();
+    image19_->show();
+  }
+  if (day_ >= dayCount_) StopSearch();
+}
+
+QString DateSearchBlock::ResultLine(SerialDate moment) {
+  return FromUtf8(LongDateText(moment, true)) + QString(kResultGap, ' ') +
+         FromUtf8(GeneralDateText(moment));
+}
+
+std::optional<SerialDate> DateSearchBlock::MomentOfLine(const QString& line) {
+  const QString text = line.right(kResultGap).trimmed();
+  return ParseGeneralDateText(DtCor(text.toStdString()));
+}
+
+SerialDate DateSearchBlock::StoredMoment(const QListWidgetItem* item) {
+  return {item->data(Qt::UserRole).toDouble()};
+}
+
+void DateSearchBlock::Image19_Click() {
+  const QListWidgetItem* item = list1_->currentItem();
+  if (item == nullptr) return;
+  emit goToRequested(MomentOfLine(item->text()).value_or(StoredMoment(item)));
+}
+
+}  // namespace selenar
