@@ -1,5 +1,6 @@
 #include "calendar/date_search_block.h"
 
+#include <QFontMetrics>
 #include <algorithm>
 
 #include "calendar/icon_link.h"
@@ -52,7 +53,9 @@ DateSearchBlock::DateSearchBlock(QWidget* page, HighlightFrames* highlights,
   label74_ = Caption(page, "Label74", {6060, 2370, 2280, 255});
   combo3_ = List(page, "Combo3", {6570, kFirstRow, 735, 315}, PanelFont(8.25));
   combo4_ = List(page, "Combo4", {kSecondColumn, kFirstRow, 705, 315}, PanelFont(8.25));
-  label77_ = Caption(page, "Label77", {6060, 2805, 1290, 210});
+  // DejaVu Sans runs wider than the original face: the sign caption takes
+  // the room up to the sign list.
+  label77_ = Caption(page, "Label77", {6060, 2805, kSecondColumn - 6060 - 30, 210});
   label77_->hide();
   combo1_ = List(page, "Combo1", {kSecondColumn, kSecondRow, 705, 345}, PanelFont(9.75));
   connect(combo2_, &QComboBox::currentIndexChanged, this, &DateSearchBlock::ApplyMode);
@@ -126,6 +129,7 @@ void DateSearchBlock::ApplyMode() {
   label74_->setText(mode == 1   ? "Луна в зодиаке:"
                     : mode == 3 ? "Л/д: c                   по"
                                 : "Лунный день:");
+  FitRangeCaption();
   label74_->show();
   if (lunarDay) {
     MoveTo(combo3_, kSecondColumn - 30, kFirstRow);
@@ -146,6 +150,29 @@ void DateSearchBlock::ApplyMode() {
     MoveTo(combo1_, kSecondColumn, kSecondRow);
     combo1_->show();
   }
+}
+
+void DateSearchBlock::FitRangeCaption() {
+  QFont font = PanelFont(8.25);
+  label74_->setFont(font);
+  if (combo2_->currentIndex() != 3) return;
+  // The range caption's blanks put "по" between the two lists in the
+  // original face; in ours the blanks are stretched or shrunk to do the
+  // same, and the font made smaller if "Л/д: c" does not fit before the first.
+  const QString text = label74_->text();
+  const QString head = text.section(' ', 0, 1);
+  const QString tail = text.section(' ', -1);
+  const int headRoom = Px(6570 - 6060) - 2;
+  while (QFontMetrics(font).horizontalAdvance(head) > headRoom && font.pointSizeF() > 6.5) {
+    font.setPointSizeF(font.pointSizeF() - 0.25);
+  }
+  const QFontMetrics metrics(font);
+  const int gapLeft = Px(6570 + 735 - 6060), gapRight = Px(kSecondColumn - 6060);
+  const int target = (gapLeft + gapRight - metrics.horizontalAdvance(tail)) / 2;
+  const int now = metrics.horizontalAdvance(text) - metrics.horizontalAdvance(tail);
+  const int blanks = int(text.count(' ')) - 1;
+  font.setWordSpacing(double(target - now) / blanks);
+  label74_->setFont(font);
 }
 
 bool DateSearchBlock::Running() const { return stateMark_->text() == "X"; }

@@ -78,6 +78,7 @@ class DateSearchBlock : public QObject {
 
  private:
   void RunSlice();
+  void FitRangeCaption();
 
   std::function<SerialDate()> selected_;
   QTimer slice_;
