@@ -103,8 +103,8 @@ DateSearchBlock::DateSearchBlock(QWidget* page, HighlightFrames* highlights,
 void DateSearchBlock::FillLists() {
   const QSignalBlocker blocker(combo2_);
   combo2_->clear();
-  combo2_->addItems({"Только лунный день", "Только знак", "Лунный день и знак",
-                     "Период лунных дней и знак"});
+  combo2_->addItems(
+      {"Только лунный день", "Только знак", "Лунный день и знак", "Период лунных дней и знак"});
   for (QComboBox* days : {combo3_, combo4_}) {
     days->clear();
     for (int day = 0; day <= 31; ++day) days->addItem(QString::number(day));
@@ -119,8 +119,8 @@ void DateSearchBlock::FillLists() {
 }
 
 void DateSearchBlock::ApplyMode() {
-  for (QWidget* widget : std::initializer_list<QWidget*>{label74_, combo3_, combo4_, label77_,
-                                                         combo1_}) {
+  for (QWidget* widget :
+       std::initializer_list<QWidget*>{label74_, combo3_, combo4_, label77_, combo1_}) {
     widget->hide();
   }
   const int mode = combo2_->currentIndex();

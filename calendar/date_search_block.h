@@ -27,8 +27,7 @@ class DateSearchBlock : public QObject {
  public:
   // `selected` reads the day picker's moment; it is asked again for every
   // day, so a moment moved during a search moves the following candidates.
-  DateSearchBlock(QWidget* page, HighlightFrames* highlights,
-                  std::function<SerialDate()> selected);
+  DateSearchBlock(QWidget* page, HighlightFrames* highlights, std::function<SerialDate()> selected);
 
   // Fills the mode, lunar-day and sign lists and shows the first mode.
   void FillLists();

@@ -17,9 +17,7 @@ SerialDate At(int y, int mo, int d, int h = 0, int mi = 0) {
   return SerialDate::FromFields(y, mo, d, h, mi);
 }
 
-QPoint Twips(const QWidget* widget) {
-  return widget->pos() * kTwipsPerPixel;
-}
+QPoint Twips(const QWidget* widget) { return widget->pos() * kTwipsPerPixel; }
 
 }  // namespace
 
@@ -34,9 +32,7 @@ class DateSearchTest : public QObject {
   std::function<SerialDate()> moment;  // what the block reads as the selected moment
 
   void SelectMode(int mode) { block->ModeList()->setCurrentIndex(mode); }
-  void Choose(QComboBox* list, const QString& text) {
-    list->setCurrentIndex(list->findText(text));
-  }
+  void Choose(QComboBox* list, const QString& text) { list->setCurrentIndex(list->findText(text)); }
   void WaitForEnd() { QTRY_VERIFY_WITH_TIMEOUT(!block->Running(), 20000); }
   QList<SerialDate> Found() const {
     QList<SerialDate> found;
@@ -89,10 +85,10 @@ class DateSearchTest : public QObject {
                                  << QPoint();
     QTest::newRow("1 sign") << 1 << "Луна в зодиаке:" << false << 0 << false << false
                             << QPoint(7620, 2325);
-    QTest::newRow("2 lunar day and sign") << 2 << "Лунный день:" << true << 7590 << false << true
-                                          << QPoint(7620, 2730);
-    QTest::newRow("3 range and sign") << 3 << "Л/д: c                   по" << true << 6570
-                                      << true << true << QPoint(7620, 2730);
+    QTest::newRow("2 lunar day and sign")
+        << 2 << "Лунный день:" << true << 7590 << false << true << QPoint(7620, 2730);
+    QTest::newRow("3 range and sign")
+        << 3 << "Л/д: c                   по" << true << 6570 << true << true << QPoint(7620, 2730);
   }
   void modeLayout() {
     QFETCH(int, mode);
@@ -141,8 +137,8 @@ class DateSearchTest : public QObject {
     // stay rounded off.
     const QImage& picture = bar->Picture();
     const QRgb face = bar->palette().color(QPalette::Button).rgb();
-    for (const QPoint corner : {QPoint(0, 0), QPoint(0, Px(180)), QPoint(Px(2230), 0),
-                                QPoint(Px(2230), Px(180))}) {
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(0, Px(180)), QPoint(Px(2230), 0), QPoint(Px(2230), Px(180))}) {
       QCOMPARE(picture.pixel(corner), face);
     }
     bar->ProgressReset();
@@ -223,9 +219,12 @@ class DateSearchTest : public QObject {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
-    QTest::newRow("lunar day 31") << 0 << "31" << "1";
-    QTest::newRow("lunar day 0") << 2 << "0" << "1";
-    QTest::newRow("range upside down") << 3 << "7" << "5";
+    QTest::newRow("lunar day 31") << 0 << "31"
+                                  << "1";
+    QTest::newRow("lunar day 0") << 2 << "0"
+                                 << "1";
+    QTest::newRow("range upside down") << 3 << "7"
+                                       << "5";
   }
   void criteriaThatCannotMatchRunToTheEnd() {
     QFETCH(int, mode);
