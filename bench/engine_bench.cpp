@@ -76,8 +76,8 @@ void BM_FullRangeScan(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRangeScan)->Unit(benchmark::kMillisecond);
 
-// The least any scan must do per day: one phase series for the age and one
-// longitude series for the sign. The ratio of the scan to this is its overhead.
+// One phase series for the age and one longitude series for the sign a day:
+// what the scan would cost without the engine keeping the lunation's new moon.
 void BM_SeriesFloorOfScan(benchmark::State& state) {
   const SerialDate first = FirstSelectableDate().AddMinutes(12 * 60);
   const SerialDate last = LastSelectableDate().AddMinutes(12 * 60);

@@ -71,13 +71,32 @@ double MeanInstant(double k) {
          0.00000000073 * t * t * t * t;
 }
 
+// The new moon of a lunation. Consecutive days of a scan share their
+// lunation, so the last two asked for are kept, one memo per thread; the
+// answer is the series' own, whether kept or not.
+double NewMoonJulianDay(int lunation) {
+  struct Kept {
+    int lunation = 0;
+    double julianDay = NAN;
+  };
+  thread_local std::array<Kept, 2> kept;
+  thread_local std::size_t oldest = 0;
+  for (const Kept& entry : kept) {
+    if (entry.lunation == lunation && !std::isnan(entry.julianDay)) return entry.julianDay;
+  }
+  const double julianDay = PhaseJulianDay(lunation, kNewMoon);
+  kept[oldest] = {lunation, julianDay};
+  oldest = 1 - oldest;
+  return julianDay;
+}
+
 // True when the new moon of the lunation lies after the target. Most answers
 // follow from the mean instant; only a target near it needs the full series.
 bool NewMoonAfter(int lunation, double target, double& evaluated) {
   const double mean = MeanPhaseJulianDay(lunation, kNewMoon);
   if (mean - kMaxPhaseCorrection > target) return true;
   if (mean + kMaxPhaseCorrection <= target) return false;
-  evaluated = PhaseJulianDay(lunation, kNewMoon);
+  evaluated = NewMoonJulianDay(lunation);
   return evaluated > target;
 }
 
@@ -140,7 +159,7 @@ Lunation LunationOf(SerialDate universal) {
     } else if (!NewMoonAfter(n + 1, target, following)) {
       ++n;
     } else {
-      return {n, std::isnan(start) ? PhaseJulianDay(n, kNewMoon) : start};
+      return {n, std::isnan(start) ? NewMoonJulianDay(n) : start};
     }
   }
 }
