@@ -2,14 +2,17 @@
 // to the first painted panel; one calculate for a new moment including the
 // day page and the repaint of the panel and the page; one ShowHtml (five
 // extractions, the page file, the view); one fill of the month grid with a
-// note on every day including the repaint of the calendar page. Budgets on
-// the 2-core reference machine (Xvfb): 300 ms, 15 ms, 10 ms and 3 ms.
+// note on every day including the repaint of the calendar page; a full date
+// search from 1900 through the event loop. Budgets on the 2-core reference
+// machine (Xvfb): 300 ms, 15 ms, 10 ms, 3 ms, and 500 ms for the search with
+// the event loop never kept waiting more than 30 ms.
 #include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -64,6 +67,10 @@ int main(int argc, char** argv) {
   selenar::SettingsStore store(folder.filePath("settings.ini"));
   selenar::MainWindow window(store, SELENAR_BUILT_DATA, folder.filePath("Current_page.html"));
   double firstPaintMilliseconds = 0;
+  QElapsedTimer searchTimer;
+  QElapsedTimer sinceProbe;
+  QTimer probe;
+  double longestWait = 0;
   FirstPaint firstPaint([&] {
     firstPaintMilliseconds = firstPaint.milliseconds;
     // A new moment every time: one hour and 17 minutes apart.
@@ -115,7 +122,29 @@ int main(int argc, char** argv) {
         "ShowCalen with repaint, 31 notes: %.3f ms per fill, %.3f ms of it on this "
         "process's CPU (budget 3 ms)\n",
         perFill, cpuPerFill);
-    application.quit();
+
+    // A full search from 1 January 1900 through the event loop, as the
+    // window runs it; a probe on the loop notes the longest time it waited.
+    selenar::DateSearchBlock* search = window.Search();
+    window.SetTime(selenar::SerialDate::FromFields(1900, 1, 1));
+    search->ModeList()->setCurrentIndex(0);
+    search->DayList()->setCurrentIndex(1);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+      longestWait = std::max(longestWait, sinceProbe.nsecsElapsed() / 1e6);
+      sinceProbe.restart();
+    });
+    QObject::connect(search, &selenar::DateSearchBlock::finished, [&, search] {
+      std::printf(
+          "full search from 1900, mode 0: %d days, %d results in %.0f ms (budget 500 ms), "
+          "longest wait of the event loop %.1f ms (budget 30 ms)\n",
+          selenar::SearchDayCount(selenar::SerialDate::FromFields(1900, 1, 1)),
+          search->Results()->count(), searchTimer.nsecsElapsed() / 1e6, longestWait);
+      application.quit();
+    });
+    searchTimer.start();
+    sinceProbe.start();
+    probe.start(0);
+    search->Label70_Click();
   });
   window.Panel()->installEventFilter(&firstPaint);
   window.Load();
