@@ -61,9 +61,11 @@ void BusyBar::Tick() {
 void BusyBar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Button));
+  painter.drawImage(QPoint(Px(15), Px(15)), picture_);
+  // The frame goes on last: the bar is placed a little smaller than its
+  // picture, which would otherwise cover the right and bottom edges.
   painter.setPen(palette().color(QPalette::Mid));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  painter.drawImage(QPoint(Px(15), Px(15)), picture_);
 }
 
 }  // namespace selenar
