@@ -51,4 +51,14 @@ QPixmap ClearIcon(int size);
 QPixmap OkIcon(int size);
 QPixmap CancelIcon(int size);
 
+// The three pieces of the note balloon, pixels (15 twips each): white
+// wherever the balloon is not. The top holds the title band and the tail
+// pointing up and left; the middle is stretched to the text's height; the
+// bottom closes the body.
+inline constexpr int kBalloonWidth = 200, kBalloonTopHeight = 51, kBalloonMiddleHeight = 39,
+                     kBalloonBottomHeight = 12;
+QImage BalloonTop();
+QImage BalloonMiddle();
+QImage BalloonBottom();
+
 }  // namespace selenar::art
