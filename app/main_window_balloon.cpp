@@ -53,10 +53,10 @@ Balon* MainWindow::PlaceBalloon(int leftTwips, int topTwips) {
     connect(balon_, &Balon::closed, this, &MainWindow::NoBalon);
   }
   const QRect outer = frameGeometry();
-  const int left = outer.left() * kTwipsPerPixel +
-                   (outer.width() - width()) * kTwipsPerPixel / 2 + leftTwips;
-  const int top = outer.top() * kTwipsPerPixel + (outer.height() - height()) * kTwipsPerPixel +
-                  topTwips;
+  const int left =
+      outer.left() * kTwipsPerPixel + (outer.width() - width()) * kTwipsPerPixel / 2 + leftTwips;
+  const int top =
+      outer.top() * kTwipsPerPixel + (outer.height() - height()) * kTwipsPerPixel + topTwips;
   balon_->move(Px(left), Px(top));
   return balon_;
 }

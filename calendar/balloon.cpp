@@ -20,6 +20,8 @@ const QRect kTitlePlace(585, 420, 2355, 195);
 constexpr int kTextLeft = -15, kTextWidth = 2925;
 constexpr double kPointSize = 8.25;
 constexpr double kSmallestTitleSize = 6.5;
+// Pixels the title may take left of its place, up to the sheet in the band.
+constexpr int kTitleSpare = 19;
 const QChar kEllipsis(0x2026);
 
 // The note broken into the lines the text box shows: at its own line breaks,
@@ -96,8 +98,8 @@ Balon::Balon(QWidget* owner)
   picShape_->setAttribute(Qt::WA_TransparentForMouseEvents);
   picShape_->setGeometry(TwipsRect(-30, -15, 3615, 8040));
   label1_ = TransparentText(picShape_, "Label1", PanelFont(kPointSize, true), QColor(70, 40, 0));
-  label1_->setGeometry(TwipsRect(kTitlePlace.x(), kTitlePlace.y(), kTitlePlace.width(),
-                                 kTitlePlace.height()));
+  label1_->setGeometry(
+      TwipsRect(kTitlePlace.x(), kTitlePlace.y(), kTitlePlace.width(), kTitlePlace.height()));
   label1_->setText("Заметки");
   label2_ = TransparentText(picShape_, "Label2", PanelFont(kPointSize), QColor(20, 20, 20));
   label2_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -107,8 +109,14 @@ Balon::Balon(QWidget* owner)
 
 void Balon::Compose(const QString& title, const QString& note, int maxHeight) {
   // DejaVu Sans runs wider than the face the title place was measured for:
-  // a long date takes a smaller size rather than losing its year.
+  // a long date takes the band up to the sheet on its left, then a smaller
+  // size, rather than losing its year.
+  const QRect place =
+      TwipsRect(kTitlePlace.x(), kTitlePlace.y(), kTitlePlace.width(), kTitlePlace.height());
   QFont titleFont = PanelFont(kPointSize, true);
+  const int needed = QFontMetrics(titleFont).horizontalAdvance(title);
+  label1_->setGeometry(
+      place.adjusted(-std::clamp(needed - place.width(), 0, kTitleSpare), 0, 0, 0));
   while (QFontMetrics(titleFont).horizontalAdvance(title) > label1_->width() &&
          titleFont.pointSizeF() > kSmallestTitleSize) {
     titleFont.setPointSizeF(titleFont.pointSizeF() - 0.25);

@@ -7,9 +7,10 @@ namespace selenar {
 
 namespace {
 
-bool SameColour(QRgb pixel, QRgb colour) { return qRed(pixel) == qRed(colour) &&
-                                                  qGreen(pixel) == qGreen(colour) &&
-                                                  qBlue(pixel) == qBlue(colour); }
+bool SameColour(QRgb pixel, QRgb colour) {
+  return qRed(pixel) == qRed(colour) && qGreen(pixel) == qGreen(colour) &&
+         qBlue(pixel) == qBlue(colour);
+}
 
 }  // namespace
 

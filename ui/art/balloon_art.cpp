@@ -62,8 +62,8 @@ QImage BalloonTop() {
   painter.fillRect(QRect(4, 25, kBodyRight - 7, 17), kTitleBand);
   painter.setPen(kOutline);
   painter.setBrush(QColor(255, 255, 240));
-  painter.drawRect(QRect(20, 27, 10, 13));
-  for (int y = 31; y <= 37; y += 3) painter.drawLine(QPoint(22, y), QPoint(28, y));
+  painter.drawRect(QRect(7, 27, 10, 13));
+  for (int y = 31; y <= 37; y += 3) painter.drawLine(QPoint(9, y), QPoint(15, y));
   return image;
 }
 
