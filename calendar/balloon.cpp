@@ -23,6 +23,8 @@ constexpr double kSmallestTitleSize = 6.5;
 // Pixels the title may take left of its place, up to the sheet in the band.
 constexpr int kTitleSpare = 19;
 const QChar kEllipsis(0x2026);
+// Pixels kept free at either side of the note's lines.
+constexpr int kTextMargin = 5;
 
 // The note broken into the lines the text box shows: at its own line breaks,
 // at word boundaries, and inside a word too long for a line. More than
@@ -103,6 +105,7 @@ Balon::Balon(QWidget* owner)
   label1_->setText("Заметки");
   label2_ = TransparentText(picShape_, "Label2", PanelFont(kPointSize), QColor(20, 20, 20));
   label2_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  label2_->setContentsMargins(kTextMargin, 0, kTextMargin, 0);
   label2_->move(TwipsRect(kTextLeft, art::kBalloonTopHeight * kTwipsPerPixel, 0, 0).topLeft());
   label2_->setText("Текст заметки");
 }
@@ -114,23 +117,29 @@ void Balon::Compose(const QString& title, const QString& note, int maxHeight) {
   const QRect place =
       TwipsRect(kTitlePlace.x(), kTitlePlace.y(), kTitlePlace.width(), kTitlePlace.height());
   QFont titleFont = PanelFont(kPointSize, true);
-  const int needed = QFontMetrics(titleFont).horizontalAdvance(title);
+  const int needed = QFontMetrics(titleFont).horizontalAdvance(title) + 1;
   label1_->setGeometry(
       place.adjusted(-std::clamp(needed - place.width(), 0, kTitleSpare), 0, 0, 0));
-  while (QFontMetrics(titleFont).horizontalAdvance(title) > label1_->width() &&
-         titleFont.pointSizeF() > kSmallestTitleSize) {
+  const auto fits = [&] {
+    return QFontMetrics(titleFont).elidedText(title, Qt::ElideRight, label1_->width()) == title;
+  };
+  while (!fits() && titleFont.pointSizeF() > kSmallestTitleSize) {
     titleFont.setPointSizeF(titleFont.pointSizeF() - 0.25);
   }
   label1_->setFont(titleFont);
   label1_->setText(QFontMetrics(titleFont).elidedText(title, Qt::ElideRight, label1_->width()));
 
-  // The text's height grows with the note, as far as the balloon may.
+  // The text's height grows with the note, as far as the balloon may. The
+  // lines keep clear of the balloon's edges.
   const int width = Px(kTextWidth);
-  const int lineHeight = label2_->fontMetrics().lineSpacing();
+  const int lineWidth = width - 2 * kTextMargin;
   const int room = maxHeight - 1 - art::kBalloonTopHeight - art::kBalloonBottomHeight;
-  const QStringList lines = NoteLines(note, label2_->font(), width, std::max(1, room / lineHeight));
-  label2_->setText(lines.join('\n'));
-  const int h = std::max(label2_->sizeHint().height(), lineHeight);
+  int h = 0;
+  for (int maxLines = std::max(1, room / label2_->fontMetrics().lineSpacing());; --maxLines) {
+    label2_->setText(NoteLines(note, label2_->font(), lineWidth, maxLines).join('\n'));
+    h = label2_->sizeHint().height();
+    if (h <= room || maxLines == 1) break;
+  }
   label2_->resize(width, h);
 
   const int top = art::kBalloonTopHeight;

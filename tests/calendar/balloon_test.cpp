@@ -155,14 +155,19 @@ class BalloonTest : public QObject {
 
   void aNoteIsShownAsPlainText() {
     Balon balloon(nullptr);
-    balloon.Compose("Заметки", "<b>жирный</b> & <img src=x>", 1000);
+    balloon.Compose("Заметки", "<b>жирный</b> & <i>", 1000);
     QCOMPARE(balloon.Text()->textFormat(), Qt::PlainText);
-    QCOMPARE(balloon.Text()->text(), QString("<b>жирный</b> & <img src=x>"));
+    QCOMPARE(balloon.Text()->text(), QString("<b>жирный</b> & <i>"));
   }
 
-  void aLongTitleKeepsItsYear() {
+  void aLongTitleIsShownWhole_data() {
+    QTest::addColumn<QString>("title");
+    QTest::newRow("reminder") << "Заметки на 30 сентября 2006";
+    QTest::newRow("preview") << "30 декабря 2026 - заметки";
+  }
+  void aLongTitleIsShownWhole() {
+    QFETCH(QString, title);
     Balon balloon(nullptr);
-    const QString title = "Заметки на 30 сентября 2006";
     balloon.Compose(title, "x", 1000);
     QCOMPARE(balloon.Title()->text(), title);
     QVERIFY(balloon.Title()->fontMetrics().horizontalAdvance(title) <= balloon.Title()->width());
