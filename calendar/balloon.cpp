@@ -15,8 +15,9 @@ namespace selenar {
 
 namespace {
 
-// Places on the picture, twips.
-const QRect kTitlePlace(585, 420, 2355, 195);
+// The title's place on the picture.
+QRect TitlePlace() { return TwipsRect(585, 420, 2355, 195); }
+// The note text's left edge and width, twips.
 constexpr int kTextLeft = -15, kTextWidth = 2925;
 constexpr double kPointSize = 8.25;
 constexpr double kSmallestTitleSize = 6.5;
@@ -100,8 +101,7 @@ Balon::Balon(QWidget* owner)
   picShape_->setAttribute(Qt::WA_TransparentForMouseEvents);
   picShape_->setGeometry(TwipsRect(-30, -15, 3615, 8040));
   label1_ = TransparentText(picShape_, "Label1", PanelFont(kPointSize, true), QColor(70, 40, 0));
-  label1_->setGeometry(
-      TwipsRect(kTitlePlace.x(), kTitlePlace.y(), kTitlePlace.width(), kTitlePlace.height()));
+  label1_->setGeometry(TitlePlace());
   label1_->setText("Заметки");
   label2_ = TransparentText(picShape_, "Label2", PanelFont(kPointSize), QColor(20, 20, 20));
   label2_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -114,8 +114,7 @@ void Balon::Compose(const QString& title, const QString& note, int maxHeight) {
   // DejaVu Sans runs wider than the face the title place was measured for:
   // a long date takes the band up to the sheet on its left, then a smaller
   // size, rather than losing its year.
-  const QRect place =
-      TwipsRect(kTitlePlace.x(), kTitlePlace.y(), kTitlePlace.width(), kTitlePlace.height());
+  const QRect place = TitlePlace();
   QFont titleFont = PanelFont(kPointSize, true);
   const int needed = QFontMetrics(titleFont).horizontalAdvance(title) + 1;
   label1_->setGeometry(

@@ -29,7 +29,11 @@ std::optional<QRegion> ShapeRegion(const QImage& picture, QRgb key, QPoint offse
       while (c <= width && opaque(c)) ++c;
       // Rectangles joined in row order take the region's fast append.
       const QRect run(offset.x() + start, offset.y() + r, std::min(c, width) - start, 1);
-      region = region ? region->united(run) : QRegion(run);
+      if (region) {
+        *region += run;
+      } else {
+        region = QRegion(run);
+      }
     }
   }
   return region;
