@@ -58,6 +58,7 @@ MainWindow::MainWindow(SettingsStore& store, const QString& dataFolder, const QS
   BuildPanel();
   BuildPages();
   BuildTray();
+  BuildBalloon();
   BuildOptionsMenu();
 
   timer1_.setInterval(1000);

@@ -15,6 +15,7 @@
 #include "app/settings_store.h"
 #include "app/window_settings.h"
 #include "desktop/tray_area.h"
+#include "calendar/balloon.h"
 #include "calendar/calendar_page.h"
 #include "calendar/date_search_block.h"
 #include "calendar/notes_store.h"
@@ -121,6 +122,10 @@ class MainWindow : public QMainWindow {
   void DeleteNote();
   // Closes the reminder balloon.
   void NoBalon();
+  // The reminder: the note of the moment's date in the balloon near the
+  // window's top-left corner, unless "Показывать заметки" is off or a topic
+  // change holds it back.
+  void ShowZam(SerialDate T);
 
   SerialDate SelectedMoment() const { return dayPicker_->Moment(); }
   QAction* EclipticAction() const { return mnuEcliptic_; }
@@ -144,6 +149,8 @@ class MainWindow : public QMainWindow {
   TrayArea* Tray1() const { return Tray1_; }
   GradientBar* TopBand() const { return topBand_; }
   CalendarPage* Calendar() const { return calendar_; }
+  // The open balloon, null while none is.
+  Balon* Balloon() const { return balon_; }
   NotesStore& Notes() { return notes_; }
 
   // The date search: goes to a found moment, moving the year, month and day
@@ -157,7 +164,10 @@ class MainWindow : public QMainWindow {
   SerialDate LastDate;
   SerialDate CurDate;
   SerialDate CurDateUT;
-  int BalloonState = 0;  // 400: the next computation opens no reminder
+  // 200 normal, 300 reminder shown, 400 the next computation opens no
+  // reminder, 0..41 the cell last hovered.
+  int BalloonState = 0;
+  bool PreviewShown = false;  // the preview follows the pointer without recomposing
 
  signals:
   // The values of a newly computed moment, for the day page, the tray
@@ -167,6 +177,7 @@ class MainWindow : public QMainWindow {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -187,6 +198,9 @@ class MainWindow : public QMainWindow {
   void MoveDays(int days);
   void RefreshNowTooltip();
   void TopicChosen();
+  void BuildBalloon();
+  Balon* PlaceBalloon(int leftTwips, int topTwips);
+  void ShowBalloon(Balon* balloon);
 
   MomentPicker* dayPicker_;
   MonthPicker* monthPicker_;
@@ -218,6 +232,7 @@ class MainWindow : public QMainWindow {
   QTimer timer2_;  // closes the splash
   bool splashTimerFired_ = false;
   QPointer<QWidget> splash_;
+  QPointer<Balon> balon_;
 
   SettingsStore& store_;
   NotesStore notes_;

@@ -47,14 +47,6 @@ void MainWindow::DayClick(int cell) {
   calculate();
 }
 
-void MainWindow::DayMouseMove(int) {
-  // The note preview arrives with the reminder balloon.
-}
-
-void MainWindow::NoBalon() {
-  // Nothing to close until the reminder balloon exists.
-}
-
 void MainWindow::StepMonth(int step) {
   const SerialDate selected = SelectedMoment();
   const CalendarFields f = selected.Fields();

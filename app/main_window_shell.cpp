@@ -55,6 +55,7 @@ void MainWindow::BuildOptionsMenu() {
 }
 
 void MainWindow::ShowOptionsMenu() {
+  NoBalon();
   mnuOptions_->popup(centralWidget()->mapToGlobal(TwipsRect(7110, 465, 0, 0).topLeft()));
 }
 
@@ -100,6 +101,7 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::ExitMe() {
   if (exited_) return;
   exited_ = true;
+  NoBalon();
   // Only a window in its normal state, not in the notification area, has a
   // position worth keeping.
   const bool normal =

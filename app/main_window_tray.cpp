@@ -58,9 +58,9 @@ void MainWindow::LoadDesktopOptions() {
 }
 
 void MainWindow::ReturnToTrayAfterStart() {
-  // Showing the window brought it back. A reminder balloon opened by the
-  // first computation is to keep it up: that check belongs here.
-  if (Tray1_->Visible()) ToTray();
+  // Showing the window brought it back; a reminder balloon opened by the
+  // first computation keeps it up, so that the note can be read.
+  if (Tray1_->Visible() && !balon_) ToTray();
 }
 
 void MainWindow::ToTray() {

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -122,6 +123,23 @@ int main(int argc, char** argv) {
         "ShowCalen with repaint, 31 notes: %.3f ms per fill, %.3f ms of it on this "
         "process's CPU (budget 3 ms)\n",
         perFill, cpuPerFill);
+
+    // The reminder for a note of ten lines, shown afresh each time.
+    const selenar::SerialDate noted = selenar::SerialDate::FromFields(2006, 4, 10, 12);
+    QStringList lines;
+    for (int line = 1; line <= 10; ++line) lines << QString("Строка заметки номер %1").arg(line);
+    window.Notes().SaveNote(noted, lines.join('\n'));
+    constexpr int kReminders = 200;
+    timer.restart();
+    for (int i = 0; i < kReminders; ++i) {
+      window.NoBalon();
+      window.BalloonState = 200;
+      window.ShowZam(noted);
+      QCoreApplication::sendPostedEvents();
+    }
+    const double perReminder = timer.nsecsElapsed() / 1e6 / kReminders;
+    std::printf("reminder balloon for a ten-line note: %.3f ms (budget 5 ms), %s\n", perReminder,
+                window.Balloon() && window.Balloon()->isVisible() ? "shown" : "NOT SHOWN");
 
     // A full search from 1 January 1900 through the event loop, as the
     // window runs it; a probe on the loop notes the longest time it waited.

@@ -58,4 +58,14 @@ QPixmap GoToDateIcon(int size);
 QImage BusyStrip(QSize size);
 QImage BusyBlock(QSize size);
 
+// The three pieces of the note balloon, pixels (15 twips each): white
+// wherever the balloon is not. The top holds the title band and the tail
+// pointing up and left; the middle is stretched to the text's height; the
+// bottom closes the body.
+inline constexpr int kBalloonWidth = 200, kBalloonTopHeight = 51, kBalloonMiddleHeight = 39,
+                     kBalloonBottomHeight = 12;
+QImage BalloonTop();
+QImage BalloonMiddle();
+QImage BalloonBottom();
+
 }  // namespace selenar::art
