@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "app/main_window.h"
+#include "tests/support/double_click.h"
 
 using namespace selenar;
 
@@ -18,17 +19,6 @@ namespace {
 
 SerialDate At(int y, int mo, int d, int h = 12, int mi = 0, int s = 0) {
   return SerialDate::FromFields(y, mo, d, h, mi, s);
-}
-
-// Press, release, double click and release, as the platform delivers one.
-void DoubleClick(QWidget* target) {
-  const QPoint point(3, 3);
-  QTest::mousePress(target, Qt::LeftButton, {}, point);
-  QTest::mouseRelease(target, Qt::LeftButton, {}, point);
-  QMouseEvent second(QEvent::MouseButtonDblClick, point, target->mapToGlobal(point), Qt::LeftButton,
-                     Qt::LeftButton, {});
-  QCoreApplication::sendEvent(target, &second);
-  QTest::mouseRelease(target, Qt::LeftButton, {}, point);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "tests/support/double_click.h"
 #include "ui/twips.h"
 
 using namespace selenar;
@@ -12,16 +13,6 @@ namespace {
 
 // Aries, Taurus and Pisces as the cell's codes.
 constexpr int kAries = 94, kTaurus = 95, kPisces = 105;
-
-// Press, release, double click and release, as the platform delivers one.
-void DoubleClick(QWidget* target, QPoint point) {
-  QTest::mousePress(target, Qt::LeftButton, {}, point);
-  QTest::mouseRelease(target, Qt::LeftButton, {}, point);
-  QMouseEvent second(QEvent::MouseButtonDblClick, point, target->mapToGlobal(point), Qt::LeftButton,
-                     Qt::LeftButton, {});
-  QCoreApplication::sendEvent(target, &second);
-  QTest::mouseRelease(target, Qt::LeftButton, {}, point);
-}
 
 }  // namespace
 

@@ -4,22 +4,13 @@
 #include <numbers>
 
 #include "ui/art/artwork.h"
+#include "ui/art/icon_canvas.h"
 
 namespace selenar::art {
 
 namespace {
 
 constexpr int kMarkSize = 16;
-
-template <typename Draw>
-QPixmap Icon(int size, Draw draw) {
-  QPixmap pixmap(size, size);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  draw(painter, double(size));
-  return pixmap;
-}
 
 // A sheet of paper with a folded corner and a few lines of writing.
 void DrawSheet(QPainter& painter, double s, const QColor& paper) {

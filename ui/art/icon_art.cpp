@@ -6,24 +6,9 @@
 #include <numbers>
 
 #include "ui/art/artwork.h"
+#include "ui/art/icon_canvas.h"
 
 namespace selenar::art {
-
-namespace {
-
-// A transparent square picture, drawn with antialiasing by `draw`, which
-// gets the painter and the size.
-template <typename Draw>
-QPixmap Icon(int size, Draw draw) {
-  QPixmap pixmap(size, size);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  draw(painter, double(size));
-  return pixmap;
-}
-
-}  // namespace
 
 QPixmap MoonMarker(int size) {
   return Icon(size, [=](QPainter& painter, double s) {
