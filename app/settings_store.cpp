@@ -8,7 +8,7 @@ namespace selenar {
 
 SettingsStore::SettingsStore()
     : settings_(std::make_unique<QSettings>(PlainIniFormat(), QSettings::UserScope,
-                                           "Vardo_Programming", "Selenar")) {}
+                                            "Vardo_Programming", "Selenar")) {}
 
 SettingsStore::SettingsStore(const QString& fileName)
     : settings_(std::make_unique<QSettings>(fileName, PlainIniFormat())) {}

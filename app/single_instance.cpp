@@ -1,8 +1,8 @@
 #include "app/single_instance.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
@@ -60,8 +60,8 @@ SingleInstance::~SingleInstance() = default;
 SingleInstance::Claim SingleInstance::ClaimInstance() {
   const QString folder = QFileInfo(lockPath_).absolutePath();
   if (!OwnedByThisUser(folder)) {
-    error_ = QString("Папка %1 принадлежит другому пользователю.")
-                 .arg(QDir::toNativeSeparators(folder));
+    error_ =
+        QString("Папка %1 принадлежит другому пользователю.").arg(QDir::toNativeSeparators(folder));
     return Claim::Failed;
   }
   lock_ = std::make_unique<QLockFile>(lockPath_);

@@ -43,8 +43,7 @@ void WriteWindowSettings(SettingsStore& store, const WindowSettings& s, bool win
 
 double OpeningEdge(std::optional<double> stored, double screenExtent, double windowExtent,
                    ScreenSpan available) {
-  const double centred =
-      available.start + std::max(0.0, available.extent / 2 - windowExtent / 2);
+  const double centred = available.start + std::max(0.0, available.extent / 2 - windowExtent / 2);
   const bool onScreen = stored && *stored >= 1 && *stored + windowExtent <= screenExtent;
   return onScreen ? *stored : centred;
 }

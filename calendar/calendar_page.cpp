@@ -31,9 +31,9 @@ QFrame* Box(QWidget* page, const QString& name, QRect twips) {
 }
 
 void PaintBox(QFrame* box, const QColor& border, const QColor& fill) {
-  box->setStyleSheet(QString("#%1 { border: 1px solid %2; background: %3; }")
-                         .arg(box->objectName(), border.name(),
-                              fill.isValid() ? fill.name() : "transparent"));
+  box->setStyleSheet(
+      QString("#%1 { border: 1px solid %2; background: %3; }")
+          .arg(box->objectName(), border.name(), fill.isValid() ? fill.name() : "transparent"));
 }
 
 QLabel* Text(QWidget* parent, const QString& name, QRect geometry, const QString& text,

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QFrame>
 #include <QLabel>
 #include <QObject>
-#include <QFrame>
 #include <array>
 #include <vector>
 

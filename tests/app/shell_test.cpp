@@ -1,11 +1,12 @@
 // Settings, start-up, single instance and shutdown, under the offscreen
 // platform.
+#include <unistd.h>
+
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <unistd.h>
 
 #include "app/main_window.h"
 #include "app/single_instance.h"
