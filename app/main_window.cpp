@@ -17,7 +17,7 @@ namespace {
 // The colours the frames are built with; the scheme recolours them at load.
 PageColours SystemPageColours(const QPalette& palette) {
   const QColor base = palette.color(QPalette::Button);
-  return {LightColor(base, 4, 255), LightColor(base, 1, 255), LightColor(base, 1, 0)};
+  return {Lightcolor(base, 4, 255), Lightcolor(base, 1, 255), Lightcolor(base, 1, 0)};
 }
 
 // A bordered rectangle in the page colour: the left panel's and the pages' frames.
@@ -51,7 +51,7 @@ MainWindow::MainWindow(SettingsStore& store, const QString& dataFolder, const QS
   const QPalette& palette = centralWidget()->palette();
   BuildTopBand();
   highlights_ =
-      new HighlightFrames(centralWidget(), LightColor(palette.color(QPalette::Highlight), 4, 255),
+      new HighlightFrames(centralWidget(), Lightcolor(palette.color(QPalette::Highlight), 4, 255),
                           palette.color(QPalette::Highlight));
   BuildTopBar();
   BuildShellLinks();

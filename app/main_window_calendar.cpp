@@ -12,7 +12,7 @@ void MainWindow::BuildCalendar(const PageColours& colours) {
   calendar_ = new CalendarPage(tabs_->Page(PageTabs::kCalendar), notes_, highlights_,
                                {base, colours.tab, colours.border});
   const QColor highlight = centralWidget()->palette().color(QPalette::Highlight);
-  editorColours_ = {colours.page, colours.border, LightColor(highlight, 4, 255), highlight};
+  editorColours_ = {colours.page, colours.border, Lightcolor(highlight, 4, 255), highlight};
 
   connect(tabs_, &PageTabs::switching, this, &MainWindow::NoBalon);
   connect(tabs_, &PageTabs::calendarShown, this, &MainWindow::ShowCalen);

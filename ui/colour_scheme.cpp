@@ -42,10 +42,10 @@ SchemeColours DeriveScheme(qint32 holder, const QPalette& palette) {
   const QColor base = ResolveColour(holder, palette);
   const QColor highlight = ResolveColour(kSystemHighlight, palette);
   return {base,
-          LightColor(base, 1, 0),
-          LightColor(base, 4, 255),
-          LightColor(base, 1, 255),
-          LightColor(highlight, 4, 255),
+          Lightcolor(base, 1, 0),
+          Lightcolor(base, 4, 255),
+          Lightcolor(base, 1, 255),
+          Lightcolor(highlight, 4, 255),
           highlight,
           DrawGrad(base)};
 }
