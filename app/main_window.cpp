@@ -6,7 +6,6 @@
 #include "engine/date_text.h"
 #include "pages/about_page.h"
 #include "ui/art/artwork.h"
-#include "ui/colour_steps.h"
 #include "ui/shadowed_text.h"
 #include "ui/twips.h"
 
@@ -14,10 +13,8 @@ namespace selenar {
 
 namespace {
 
-// The colours the frames are built with; the scheme recolours them at load.
-PageColours SystemPageColours(const QPalette& palette) {
-  const QColor base = palette.color(QPalette::Button);
-  return {Lightcolor(base, 4, 255), Lightcolor(base, 1, 255), Lightcolor(base, 1, 0)};
+PageColours PageColoursOf(const SchemeColours& scheme) {
+  return {scheme.page, scheme.tab, scheme.border};
 }
 
 // A bordered rectangle in the page colour: the left panel's and the pages' frames.
@@ -48,15 +45,14 @@ MainWindow::MainWindow(SettingsStore& store, const QString& dataFolder, const QS
   setCentralWidget(new QWidget(this));
   centralWidget()->setFont(PanelFont(9));
 
-  const QPalette& palette = centralWidget()->palette();
+  // Built in the system scheme; the stored scheme recolours everything at load.
+  const SchemeColours scheme = DeriveScheme(kSystemButtonFace, centralWidget()->palette());
   BuildTopBand();
-  highlights_ =
-      new HighlightFrames(centralWidget(), Lightcolor(palette.color(QPalette::Highlight), 4, 255),
-                          palette.color(QPalette::Highlight));
+  highlights_ = new HighlightFrames(centralWidget(), scheme.hover, scheme.hoverBorder);
   BuildTopBar();
   BuildShellLinks();
-  BuildPanel();
-  BuildPages();
+  BuildPanel(scheme);
+  BuildPages(scheme);
   BuildTray();
   BuildBalloon();
   BuildOptionsMenu();
@@ -74,16 +70,16 @@ MainWindow::MainWindow(SettingsStore& store, const QString& dataFolder, const QS
   });
 }
 
-void MainWindow::BuildPanel() {
+void MainWindow::BuildPanel(const SchemeColours& scheme) {
   auto* frame = PageColouredFrame(centralWidget(), "Shape1", TwipsRect(60, 585, 2880, 7260),
-                                  SystemPageColours(centralWidget()->palette()));
+                                  PageColoursOf(scheme));
   panel_ = new DailyPanel(frame);
   panel_->move(TwipsRect(90, 90, 0, 0).topLeft());
   connect(panel_, &DailyPanel::phaseLinkClicked, this, &MainWindow::GotoDate);
 }
 
-void MainWindow::BuildPages() {
-  const PageColours colours = SystemPageColours(centralWidget()->palette());
+void MainWindow::BuildPages(const SchemeColours& scheme) {
+  const PageColours colours = PageColoursOf(scheme);
   pageFrame_ =
       PageColouredFrame(centralWidget(), "Shape2", TwipsRect(3000, 945, 8535, 6900), colours);
   tabs_ = new PageTabs(centralWidget(), pageFrame_, colours);
@@ -111,7 +107,7 @@ void MainWindow::BuildPages() {
 
   highlights_->HideOver(centralWidget());
   for (int i = 0; i < 3; ++i) highlights_->HideOver(tabs_->Page(i));
-  BuildCalendar(colours);
+  BuildCalendar(scheme);
   BuildSearch();
 }
 

@@ -183,8 +183,8 @@ class MainWindow : public QMainWindow {
  private:
   void BuildTopBar();
   void BuildShellLinks();
-  void BuildPanel();
-  void BuildPages();
+  void BuildPanel(const SchemeColours& scheme);
+  void BuildPages(const SchemeColours& scheme);
   void BuildOptionsMenu();
   void BuildTopBand();
   QMenu* BuildSchemeMenu();
@@ -192,7 +192,7 @@ class MainWindow : public QMainWindow {
   void BuildDesktopOptions();
   void BuildTray();
   void LoadDesktopOptions();
-  void BuildCalendar(const PageColours& colours);
+  void BuildCalendar(const SchemeColours& scheme);
   void BuildSearch();
   void First();
   void MoveDays(int days);

@@ -3,16 +3,13 @@
 #include "app/main_window.h"
 #include "engine/calendar_range.h"
 #include "engine/time_zone.h"
-#include "ui/colour_steps.h"
 
 namespace selenar {
 
-void MainWindow::BuildCalendar(const PageColours& colours) {
-  const QColor base = centralWidget()->palette().color(QPalette::Button);
+void MainWindow::BuildCalendar(const SchemeColours& scheme) {
   calendar_ = new CalendarPage(tabs_->Page(PageTabs::kCalendar), notes_, highlights_,
-                               {base, colours.tab, colours.border});
-  const QColor highlight = centralWidget()->palette().color(QPalette::Highlight);
-  editorColours_ = {colours.page, colours.border, Lightcolor(highlight, 4, 255), highlight};
+                               {scheme.base, scheme.tab, scheme.border});
+  editorColours_ = {scheme.page, scheme.border, scheme.hover, scheme.hoverBorder};
 
   connect(tabs_, &PageTabs::switching, this, &MainWindow::NoBalon);
   connect(tabs_, &PageTabs::calendarShown, this, &MainWindow::ShowCalen);
