@@ -10,6 +10,7 @@
 
 #include "app/main_window.h"
 #include "tests/support/double_click.h"
+#include "tests/support/selected_cell.h"
 
 using namespace selenar;
 
@@ -36,15 +37,6 @@ class CalendarWindowTest : public QObject {
     window->SetTime(moment);
     window->ShowCalen();
   }
-  DayCell* SelectedCell() const {
-    for (int i = 0; i < kMonthCells; ++i) {
-      DayCell* cell = page->Cell(i);
-      if (cell->HoldsDay() && cell->GetBackColor() == cell->palette().color(QPalette::Highlight)) {
-        return cell;
-      }
-    }
-    return nullptr;
-  }
   DayCell* CellOfDay(int day) const { return page->Cell(page->FirstDayCell + day - 1); }
 
  private slots:
@@ -64,7 +56,7 @@ class CalendarWindowTest : public QObject {
     QTest::mousePress(window->Tabs()->ClickArea(1), Qt::LeftButton);
     QVERIFY(page->Grid()->isVisible());
     QCOMPARE(page->MonthCaption()->text(), QString("Март 2006"));
-    QCOMPARE(SelectedCell(), CellOfDay(15));
+    QCOMPARE(SelectedCell(page), CellOfDay(15));
     QCOMPARE(window->BalloonState, 200);
   }
 
@@ -99,7 +91,7 @@ class CalendarWindowTest : public QObject {
     QCOMPARE(window->MonthPickerWidget()->Moment().Fields().month, expected.Fields().month);
     QCOMPARE(window->YearPicker()->Moment().Fields().year, expected.Fields().year);
     QCOMPARE(page->MonthCaption()->text(), caption);
-    QCOMPARE(SelectedCell(), CellOfDay(expected.Fields().day));
+    QCOMPARE(SelectedCell(page), CellOfDay(expected.Fields().day));
     QCOMPARE(computed.count(), expected == start ? 0 : 1);
     QCOMPARE(window->LastDate, window->SelectedMoment());
   }
@@ -118,17 +110,17 @@ class CalendarWindowTest : public QObject {
     Select(At(2006, 12, 31, 23, 10));
     window->NextDay();
     QCOMPARE(page->MonthCaption()->text(), QString("Январь 2007"));
-    QCOMPARE(SelectedCell(), page->Cell(0));  // 1 January 2007 is a Monday
+    QCOMPARE(SelectedCell(page), page->Cell(0));  // 1 January 2007 is a Monday
     window->MonthPickerWidget()->stepBy(2);
     QCOMPARE(page->MonthCaption()->text(), QString("Март 2007"));
     window->YearPicker()->stepBy(-1);
     QCOMPARE(page->MonthCaption()->text(), QString("Март 2006"));
     window->GotoDate("21.01.2000 7:41:27");
     QCOMPARE(page->MonthCaption()->text(), QString("Январь 2000"));
-    QCOMPARE(SelectedCell(), CellOfDay(21));
+    QCOMPARE(SelectedCell(page), CellOfDay(21));
     window->Now();
     const CalendarFields today = window->SelectedMoment().Fields();
-    QCOMPARE(SelectedCell(), CellOfDay(today.day));
+    QCOMPARE(SelectedCell(page), CellOfDay(today.day));
   }
 
   void aClickSelectsTheDayAndADoubleClickEditsIt() {
@@ -137,7 +129,7 @@ class CalendarWindowTest : public QObject {
     DayCell* cell = CellOfDay(5);
     QTest::mousePress(cell->DayText(), Qt::LeftButton);
     QCOMPARE(window->SelectedMoment(), At(2006, 3, 5, 14, 35));
-    QCOMPARE(SelectedCell(), cell);
+    QCOMPARE(SelectedCell(page), cell);
     QCOMPARE(computed.count(), 1);
 
     // The editor opens for the clicked day; Ok stores the note and marks the cell.

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/main_window.h"
+#include "tests/support/selected_cell.h"
 
 using namespace selenar;
 
@@ -36,16 +37,6 @@ class SearchWindowTest : public QObject {
       if (DateSearchBlock::StoredMoment(search->Results()->item(i)) == moment) return i;
     }
     return -1;
-  }
-  DayCell* SelectedCell() const {
-    CalendarPage* page = window->Calendar();
-    for (int i = 0; i < kMonthCells; ++i) {
-      DayCell* cell = page->Cell(i);
-      if (cell->HoldsDay() && cell->GetBackColor() == cell->palette().color(QPalette::Highlight)) {
-        return cell;
-      }
-    }
-    return nullptr;
   }
 
  private slots:
@@ -118,7 +109,7 @@ class SearchWindowTest : public QObject {
     QCOMPARE(window->MonthPickerWidget()->Moment().Fields().month, 3);
     QCOMPARE(window->TimePicker()->Moment().Fields().hour, from.Fields().hour);
     QCOMPARE(window->Calendar()->MonthCaption()->text(), QString("Март 2007"));
-    QCOMPARE(SelectedCell()->GetDay(), target.Fields().day);
+    QCOMPARE(SelectedCell(window->Calendar())->GetDay(), target.Fields().day);
     QCOMPARE(window->CurDate, target);  // the panel computed the found moment
     QVERIFY(!window->Busy);
   }
