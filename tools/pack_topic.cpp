@@ -1,6 +1,7 @@
 // selenar-pack: converts the UTF-8 fragments of one topic to Windows-1251 and
 // packs them into the topic's package. Fails, writing nothing, when a member
-// is missing or a fragment does not convert.
+// is missing or a fragment does not convert. On the way it ties one-letter
+// words and dashes to their neighbours, so that the sources stay plain text.
 #include <zip.h>
 
 #include <QCoreApplication>
@@ -34,6 +35,53 @@ QString FirstUnconvertible(const QString& text) {
   return {};
 }
 
+constexpr QChar kNoBreakSpace(0x00A0);
+constexpr QChar kEmDash(0x2014);
+
+// Ties with a no-break space a one-letter word to the word after it and an em
+// dash to the word before it, so that no line of the page ends in "в" or starts
+// with "—". Only plain spaces in text are replaced: tags, attribute values and
+// comments pass unchanged.
+QString TieShortWords(QString html) {
+  enum class At { Text, Tag, Quoted, Comment } at = At::Text;
+  QChar quote;
+  bool wordStart = true;  // a letter here would begin a word
+  for (qsizetype i = 0; i < html.size(); ++i) {
+    const QChar c = html[i];
+    if (at == At::Comment) {
+      if (QStringView(html).sliced(i).startsWith(u"-->")) {
+        at = At::Text;
+        i += 2;
+        wordStart = true;
+      }
+      continue;
+    }
+    if (at == At::Quoted) {
+      if (c == quote) at = At::Tag;
+      continue;
+    }
+    if (at == At::Tag) {
+      if (c == '"' || c == '\'') {
+        quote = c;
+        at = At::Quoted;
+      } else if (c == '>') {
+        at = At::Text;
+        wordStart = true;
+      }
+      continue;
+    }
+    const QChar next = i + 1 < html.size() ? html[i + 1] : QChar();
+    if (c == '<' && (next.isLetter() || next == '/' || next == '!' || next == '?')) {
+      at = QStringView(html).sliced(i).startsWith(u"<!--") ? At::Comment : At::Tag;
+      continue;
+    }
+    if (c.isLetter() && wordStart && next == ' ') html[i + 1] = kNoBreakSpace;
+    if (c == kEmDash && i > 0 && html[i - 1] == ' ') html[i - 1] = kNoBreakSpace;
+    wordStart = c.isSpace() || c == u'«' || c == u'„' || c == '(' || c == '"';
+  }
+  return html;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,7 +106,7 @@ int main(int argc, char** argv) {
       problems << name + ": not UTF-8";
       continue;
     }
-    const std::optional<QByteArray> bytes = selenar::ToWindows1251(text);
+    const std::optional<QByteArray> bytes = selenar::ToWindows1251(TieShortWords(text));
     if (!bytes) {
       problems << name + ": no Windows-1251 code for " + FirstUnconvertible(text);
       continue;

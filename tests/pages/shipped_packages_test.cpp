@@ -45,7 +45,9 @@ class ShippedPackagesTest : public QObject {
 
         const QString text = FromWindows1251(bytes);
         QStringDecoder utf8(QStringDecoder::Utf8);
-        QCOMPARE(text, utf8.decode(ReadAll(sources.filePath(where))));  // converted faithfully
+        const QString source = utf8.decode(ReadAll(sources.filePath(where)));
+        QVERIFY2(!source.contains(QChar(0x00A0)), qPrintable(where + ": the packer ties words"));
+        QCOMPARE(QString(text).replace(QChar(0x00A0), ' '), source);  // converted faithfully
         QVERIFY2(text.count(cyrillic) > 100, qPrintable(where));
         QVERIFY2(text.contains("8.0pt") || text.contains("8pt") || text.contains(" size=\"2\""),
                  qPrintable(where + ": nothing the font sizes change"));
