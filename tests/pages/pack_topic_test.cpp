@@ -66,12 +66,13 @@ class PackTopicTest : public QObject {
     QTest::addColumn<QString>("packed");  // \u00A0 is 0xA0 in Windows-1251
     QTest::newRow("words and a dash") << "<p>В саду и у дома — тишина</p>"
                                       << "<p>В\u00A0саду и\u00A0у\u00A0дома\u00A0— тишина</p>";
-    QTest::newRow("after a quote, before a tag") << "<b>«Я не</b> я" << "<b>«Я\u00A0не</b> я";
+    QTest::newRow("after a quote, before a tag") << "<b>«Я не</b> я"
+                                                 << "<b>«Я\u00A0не</b> я";
     QTest::newRow("tags, attributes and comments untouched")
         << "<p title=\"в саду — я\" style='a > b'><!-- я — <в> --></p>"
         << "<p title=\"в саду — я\" style='a > b'><!-- я — <в> --></p>";
-    QTest::newRow("longer words, line breaks, a lone dash")
-        << "из-за в\nдом —\nно\n— да" << "из-за в\nдом\u00A0—\nно\n— да";
+    QTest::newRow("longer words, line breaks, a lone dash") << "из-за в\nдом —\nно\n— да"
+                                                            << "из-за в\nдом\u00A0—\nно\n— да";
   }
   void oneLetterWordsAndDashesAreTiedInTextOnly() {
     QFETCH(QString, source);
