@@ -71,8 +71,20 @@ class PackTopicTest : public QObject {
     QTest::newRow("tags, attributes and comments untouched")
         << "<p title=\"в саду — я\" style='a > b'><!-- я — <в> --></p>"
         << "<p title=\"в саду — я\" style='a > b'><!-- я — <в> --></p>";
-    QTest::newRow("longer words, line breaks, a lone dash") << "из-за в\nдом —\nно\n— да"
-                                                            << "из-за в\nдом\u00A0—\nно\n— да";
+    QTest::newRow("longer words") << "из-за в дом — но"
+                                  << "из-за в\u00A0дом\u00A0— но";
+    // A line break in the source is a plain space on the page.
+    QTest::newRow("line breaks") << "в\r\nдом —\nно\n\t— да"
+                                 << "в\u00A0дом\u00A0—\nно\u00A0— да";
+    QTest::newRow("across inline tags") << "<b>У</b> нас и <i> дом</i> <font size=\"2\">— да</font>"
+                                        << "<b>У</b>\u00A0нас и\u00A0<i>дом</i>\u00A0<font "
+                                           "size=\"2\">— да</font>";
+    QTest::newRow("a letter that ends a word in a tag") << "<b>Стрижк</b>а и<b>х</b> нет"
+                                                        << "<b>Стрижк</b>а и<b>х</b> нет";
+    QTest::newRow("not across paragraphs") << "<p>Дом и </p>\n<p> — Я<br>\nты</p>"
+                                           << "<p>Дом и </p>\n<p> — Я<br>\nты</p>";
+    QTest::newRow("style sheets untouched") << "<style>p { a: b }</style><p>я — ты</p>"
+                                            << "<style>p { a: b }</style><p>я\u00A0— ты</p>";
   }
   void oneLetterWordsAndDashesAreTiedInTextOnly() {
     QFETCH(QString, source);
