@@ -1,5 +1,6 @@
 // selenar-pack, the build's packer: a complete topic packs into Windows-1251
-// members; a missing member or a fragment that does not convert fails it.
+// members with one-letter words and dashes tied by no-break spaces; a missing
+// member or a fragment that does not convert fails it.
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -46,6 +47,7 @@ class PackTopicTest : public QObject {
   }
 
   void completeTopicPacks() {
+    QCOMPARE(*ToWindows1251(QString(QChar(0x00A0))), QByteArray("\xa0"));
     WriteMember("notes.txt", "not a member");
     QCOMPARE(Pack(), 0);
     QTemporaryDir work;
@@ -54,9 +56,46 @@ class PackTopicTest : public QObject {
       QFile file(work.filePath(member));
       QVERIFY(file.open(QIODevice::ReadOnly));
       const QByteArray bytes = file.readAll();
-      QCOMPARE(bytes, *ToWindows1251(QString("<p>Текст %1 — «ёлка»</p>").arg(member)));
+      QCOMPARE(bytes, *ToWindows1251(QString("<p>Текст %1\u00A0— «ёлка»</p>").arg(member)));
     }
     QVERIFY(!ExtractFile(package, "notes.txt", work.path()));
+  }
+
+  void oneLetterWordsAndDashesAreTiedInTextOnly_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("packed");  // \u00A0 is 0xA0 in Windows-1251
+    QTest::newRow("words and a dash") << "<p>В саду и у дома — тишина</p>"
+                                      << "<p>В\u00A0саду и\u00A0у\u00A0дома\u00A0— тишина</p>";
+    QTest::newRow("after a quote, before a tag") << "<b>«Я не</b> я"
+                                                 << "<b>«Я\u00A0не</b> я";
+    QTest::newRow("tags, attributes and comments untouched")
+        << "<p title=\"в саду — я\" style='a > b'><!-- я — <в> --></p>"
+        << "<p title=\"в саду — я\" style='a > b'><!-- я — <в> --></p>";
+    QTest::newRow("longer words") << "из-за в дом — но"
+                                  << "из-за в\u00A0дом\u00A0— но";
+    // A line break in the source is a plain space on the page.
+    QTest::newRow("line breaks") << "в\r\nдом —\nно\n\t— да"
+                                 << "в\u00A0дом\u00A0—\nно\u00A0— да";
+    QTest::newRow("across inline tags") << "<b>У</b> нас и <i> дом</i> <font size=\"2\">— да</font>"
+                                        << "<b>У</b>\u00A0нас и\u00A0<i>дом</i>\u00A0<font "
+                                           "size=\"2\">— да</font>";
+    QTest::newRow("a letter that ends a word in a tag") << "<b>Стрижк</b>а и<b>х</b> нет"
+                                                        << "<b>Стрижк</b>а и<b>х</b> нет";
+    QTest::newRow("not across paragraphs") << "<p>Дом и </p>\n<p> — Я<br>\nты</p>"
+                                           << "<p>Дом и </p>\n<p> — Я<br>\nты</p>";
+    QTest::newRow("style sheets untouched") << "<style>p { a: b }</style><p>я — ты</p>"
+                                            << "<style>p { a: b }</style><p>я\u00A0— ты</p>";
+  }
+  void oneLetterWordsAndDashesAreTiedInTextOnly() {
+    QFETCH(QString, source);
+    QFETCH(QString, packed);
+    WriteMember("md_01.htm", source.toUtf8());
+    QCOMPARE(Pack(), 0);
+    QTemporaryDir work;
+    QVERIFY(ExtractFile(package, "md_01.htm", work.path()));
+    QFile file(work.filePath("md_01.htm"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), *ToWindows1251(packed));
   }
 
   void brokenTopicFailsAndWritesNothing_data() {

@@ -45,7 +45,16 @@ class ShippedPackagesTest : public QObject {
 
         const QString text = FromWindows1251(bytes);
         QStringDecoder utf8(QStringDecoder::Utf8);
-        QCOMPARE(text, utf8.decode(ReadAll(sources.filePath(where))));  // converted faithfully
+        const QString source = utf8.decode(ReadAll(sources.filePath(where)));
+        QVERIFY2(!source.contains(QChar(0x00A0)), qPrintable(where + ": the packer ties words"));
+        // Converted faithfully; the packer only ties words across white space.
+        static const QRegularExpression space("[\\s\u00A0]+");
+        QCOMPARE(QString(text).replace(space, " "), QString(source).replace(space, " "));
+        static const QRegularExpression tag("<[^>]*>");
+        static const QRegularExpression mixedWord("[А-яЁё][A-Za-z]|[A-Za-z][А-яЁё]");
+        const QRegularExpressionMatch lookAlike = mixedWord.match(QString(source).remove(tag));
+        QVERIFY2(!lookAlike.hasMatch(),
+                 qPrintable(where + ": Latin and Cyrillic in one word: " + lookAlike.captured()));
         QVERIFY2(text.count(cyrillic) > 100, qPrintable(where));
         QVERIFY2(text.contains("8.0pt") || text.contains("8pt") || text.contains(" size=\"2\""),
                  qPrintable(where + ": nothing the font sizes change"));
