@@ -19,6 +19,9 @@ constexpr qsizetype kMaxStyleLength = 2048;          // one style attribute
 constexpr std::size_t kMaxSheetsLength = 64 * 1024;  // all style sheets of the page
 constexpr int kMaxCssNumber = 600;                   // px or pt: wider than any page
 constexpr int kMaxCssFontSize = 72;
+// libxml2 looks through all open elements for every stray end tag: past this
+// depth, which no real page comes near, the rest of a fragment is left out.
+constexpr std::size_t kMaxParserDepth = 512;
 
 struct Allowed {
   std::string_view name;
@@ -214,6 +217,7 @@ class Sanitizer {
     handler.cdataBlock = handler.characters;
     handler.serror = [](void*, xmlErrorPtr) {};  // hostile input is expected, not reported
     *context->sax = handler;
+    context_ = context;
     context->userData = this;
     htmlCtxtUseOptions(context, HTML_PARSE_RECOVER | HTML_PARSE_NONET | HTML_PARSE_NOIMPLIED |
                                     HTML_PARSE_NODEFDTD | HTML_PARSE_IGNORE_ENC);
@@ -249,7 +253,8 @@ class Sanitizer {
   };
 
   void Start(std::string_view name, const xmlChar** attributes) {
-    if (dropped_ > 0 || IsDropped(name)) {
+    if (open_.size() >= kMaxParserDepth) xmlStopParser(context_);
+    if (dropped_ > 0 || IsDropped(name) || open_.size() >= kMaxParserDepth) {
       ++dropped_;
       open_.push_back({Kind::Dropped, nullptr});
       return;
@@ -353,6 +358,7 @@ class Sanitizer {
   std::string sheet_;  // the one being read
   std::string bodyStyle_;
   bool bodySeen_ = false;
+  htmlParserCtxtPtr context_ = nullptr;
   std::vector<Open> open_;
   int nesting_ = 0;
   int dropped_ = 0;

@@ -22,8 +22,9 @@ bool IsFlatName(const QString& name) {
 
 PackageReader::PackageReader(const QString& archivePath) {
   int error = 0;
-  archive_ =
-      zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+  // No ZIP_CHECKCONS: it reads every member's header, seconds for a huge
+  // package, while each member read is checked to its end anyway.
+  archive_ = zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY, &error);
 }
 
 PackageReader::~PackageReader() {

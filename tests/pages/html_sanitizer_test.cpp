@@ -143,6 +143,10 @@ class HtmlSanitizerTest : public QObject {
     QCOMPARE(out.count("<div>"), kMaxNesting);
     QCOMPARE(out.count("</div>"), kMaxNesting);
     QVERIFY(out.contains("deep"));
+    // Past hundreds of open elements the rest of a fragment is left out.
+    const QString absurd = SanitizedPage({QString("<div>").repeated(1000) + "lost", "<p>next</p>"});
+    QVERIFY(!absurd.contains("lost"));
+    QVERIFY(absurd.contains("<p>next</p>"));
     // Nesting across fragments never adds up: each starts at the top again.
     const QString two =
         SanitizedPage({"<table><tr><td>" + QString("<b>").repeated(20) + "a", "<p>b</p>"});
