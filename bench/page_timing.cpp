@@ -1,8 +1,8 @@
-// Times (CPU) the day page against hostile packages: for each fragment, one
-// ShowHtml with the whole page laid out and painted. Budget on the 2-core
-// reference machine: 1 s each. Then one page from a package of a million
-// members (budget 2 s: the archive is opened once per page), and FntSize over
-// 4 MiB of "8pt" (budget 100 ms: the rewrite is linear).
+// Times (CPU) one ShowHtml with the whole page laid out and painted: for a
+// shipped page (budget 10 ms), and for hostile packages, one page per
+// fragment (budget 1 s each, on the 2-core reference machine). Then one page
+// from a package of a million members (budget 2 s: the archive is opened once
+// per page), and FntSize over 4 MiB of "8pt" (budget 100 ms: it is linear).
 // Usage: selenar-page-timing [members of the large package, default 1000000]
 #include <zip.h>
 
@@ -44,12 +44,13 @@ double CpuMilliseconds() {
   return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
 }
 
-// CPU milliseconds for one page of the package's topic, laid out and painted.
-double PageMilliseconds(const QString& folder) {
+// CPU milliseconds for one page of the first topic in the folder, laid out
+// and painted; the page file goes to `work`.
+double PageMilliseconds(const QString& folder, const QString& work) {
   QWidget host;
   host.resize(600, 500);
   HighlightFrames frames(&host, Qt::yellow, Qt::blue);
-  auto* page = new DescriptionPage(&host, &frames, folder + "/user/Current_page.html");
+  auto* page = new DescriptionPage(&host, &frames, work + "/Current_page.html");
   page->FillTopics(folder, 0);
   host.show();
   const double start = CpuMilliseconds();
@@ -66,6 +67,12 @@ int main(int argc, char** argv) {
   const int manyMembers = argc > 1 ? std::atoi(argv[1]) : 1'000'000;
   QTemporaryDir root;
   bool withinBudget = true;
+
+  // A shipped page, sanitised like any other.
+  PageMilliseconds(SELENAR_BUILT_DATA, root.filePath("warm-up"));
+  const double shippedMs = PageMilliseconds(SELENAR_BUILT_DATA, root.filePath("shipped"));
+  withinBudget = withinBudget && shippedMs < 10;
+  std::printf("%-30s %8.1f ms (budget 10 ms)\n", "a shipped page", shippedMs);
 
   const std::vector<std::pair<const char*, QByteArray>> fragments = {
       {"700 nested tables", QByteArray("<table><tr><td>").repeated(700) + "deep"},
@@ -85,7 +92,7 @@ int main(int argc, char** argv) {
     const QString folder = root.filePath(name);
     QDir().mkpath(folder);
     WriteZip(folder + "/Topic.spk", {{"md_01.htm", fragment}, {"z_01.htm", "<p>after</p>"}});
-    const double ms = PageMilliseconds(folder);
+    const double ms = PageMilliseconds(folder, folder + "/user");
     withinBudget = withinBudget && ms < 1000;
     std::printf("%-30s %8.1f ms (budget 1000 ms)\n", name, ms);
   }
@@ -96,7 +103,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < manyMembers; ++i) members.emplace_back("x" + QByteArray::number(i), "");
   members.emplace_back("md_01.htm", "<p>day</p>");
   WriteZip(large + "/Topic.spk", members);
-  const double largeMs = PageMilliseconds(large);
+  const double largeMs = PageMilliseconds(large, large + "/user");
   withinBudget = withinBudget && largeMs < 2000;
   std::printf("%-30s %8.1f ms (budget 2000 ms)\n",
               qPrintable(QString("package of %1 members").arg(manyMembers)), largeMs);
