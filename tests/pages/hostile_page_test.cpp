@@ -42,6 +42,9 @@ class HostilePageTest : public QObject {
     QTest::newRow("20k nested div") << Repeated("<div>", 20000) + "deep";
     QTest::newRow("100k nested li") << Repeated("<li>", 100000) + "deep";
     QTest::newRow("100k nested ul li") << Repeated("<ul><li>", 100000);
+    QTest::newRow("deep div, then stray end tags")
+        << Repeated("<div>", 26000) + Repeated("</span>", 18000);
+    QTest::newRow("60k attributes") << "<p " + Repeated("a=1 ", 60000) + ">x</p>";
     QTest::newRow("one 1 MiB word") << QByteArray(1024 * 1024, 'w');
     QTest::newRow("4 MiB of 8pt") << Repeated("8pt", 4 * 1024 * 1024 / 3);
   }
