@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "engine/time_zone.h"
 #include "pages/about_page.h"
+#include "pages/html_sanitizer.h"
 #include "ui/art/artwork.h"
 #include "ui/shadowed_text.h"
 #include "ui/twips.h"
@@ -127,7 +128,8 @@ void MainWindow::ShowAbout() {
   const QByteArray page = AboutPageText(
       source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray(), ProgramVersion());
   WritePageFile(pagePath_, page);
-  aboutView_->setHtml(QString::fromUtf8(page));
+  // The source is a file beside the program: it goes through the same sanitiser.
+  aboutView_->setHtml(SanitizedPage({QString::fromUtf8(page)}));
   tabs_->SwitchPage(PageTabs::kAbout);
   tabs_->currentPage = -1;
   readyMarker.clear();

@@ -1,11 +1,11 @@
 // Times the main window with the packages of this build: from process start
 // to the first painted panel; one calculate for a new moment including the
-// day page and the repaint of the panel and the page; one ShowHtml (five
-// extractions, the page file, the view); one fill of the month grid with a
-// note on every day including the repaint of the calendar page; a full date
-// search from 1900 through the event loop. Budgets on the 2-core reference
-// machine (Xvfb): 300 ms, 15 ms, 10 ms, 3 ms, and 500 ms for the search with
-// the event loop never kept waiting more than 30 ms.
+// day page and the repaint of the panel and the page; one ShowHtml (the
+// package opened once, five members read, the page file, the sanitised
+// view); one fill of the month grid with a note on every day including the
+// repaint of the calendar page; a full date search from 1900 through the
+// event loop. Budgets on the 2-core reference machine (Xvfb): 300 ms, 15 ms, 10 ms, 3 ms, and 500
+// ms for the search with the event loop never kept waiting more than 30 ms.
 #include <unistd.h>
 
 #include <QApplication>

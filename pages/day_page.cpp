@@ -1,8 +1,6 @@
 #include "pages/day_page.h"
 
-#include <QFile>
-
-#include "pages/extract_file.h"
+#include "pages/package_reader.h"
 #include "pages/topic_list.h"
 
 namespace selenar {
@@ -13,11 +11,6 @@ constexpr const char* kMeta =
     "<meta http-equiv=\"Content-Language\" content=\"en-us\">\r\n"
     "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\r\n"
     "<title>Selenar</title>\r\n";
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 }  // namespace
 
@@ -59,19 +52,22 @@ QByteArray RusToUni(const QString& RusStr) {
   return text;
 }
 
-QByteArray ComposeDayPage(const QString& packagePath, const QString& topic,
-                          const QString& momentText, const DayKeys& keys, const FontSize& size,
-                          const QString& workFolder) {
-  QByteArray page = HeaderOpeningText() + momentText.toLatin1() + " - " + RusToUni(topic) +
-                    HeaderClosingText() + "\r\n";
+QList<QByteArray> ComposeDayPage(const QString& packagePath, const QString& topic,
+                                 const QString& momentText, const DayKeys& keys,
+                                 const FontSize& size) {
+  QList<QByteArray> blocks{HeaderOpeningText() + momentText.toLatin1() + " - " + RusToUni(topic) +
+                           HeaderClosingText()};
+  const PackageReader package(packagePath);
   for (const QString& member : DayMembers(keys)) {
-    // A file left under the name by an earlier run is never shown for this day.
-    const QString path = workFolder + "/" + member;
-    const bool extracted = ExtractFile(packagePath, member, workFolder);
-    page += FntSize(extracted ? ReadAll(path) : QByteArray(), size.points, size.htmlSize) + "\r\n";
-    QFile::remove(path);
+    blocks << FntSize(package.Read(member).value_or(QByteArray()), size.points, size.htmlSize);
   }
-  return page;
+  return blocks;
+}
+
+QByteArray PageFileText(const QList<QByteArray>& blocks) {
+  QByteArray text;
+  for (const QByteArray& block : blocks) text += block + "\r\n";
+  return text;
 }
 
 }  // namespace selenar

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include "engine/day_values.h"
@@ -18,13 +19,15 @@ QByteArray HeaderClosingText();
 // the page declares.
 QByteArray RusToUni(const QString& RusStr);
 
-// The page file of one day: the title line with the moment's text and the
-// topic, then the five members the keys select, each rewritten for the font
-// size, every block followed by CR LF. Each member is extracted from the
-// package into workFolder, read and deleted there; a member that cannot be
-// had gives an empty line.
-QByteArray ComposeDayPage(const QString& packagePath, const QString& topic,
-                          const QString& momentText, const DayKeys& keys, const FontSize& size,
-                          const QString& workFolder);
+// The blocks of one day's page: the title line with the moment's text and
+// the topic, then the five members the keys select, each rewritten for the
+// font size. The package is opened once and the members are read in memory;
+// a member that cannot be had gives an empty block.
+QList<QByteArray> ComposeDayPage(const QString& packagePath, const QString& topic,
+                                 const QString& momentText, const DayKeys& keys,
+                                 const FontSize& size);
+
+// The page file's bytes: every block followed by CR LF.
+QByteArray PageFileText(const QList<QByteArray>& blocks);
 
 }  // namespace selenar

@@ -1,6 +1,5 @@
 #include "pages/description_page.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include "pages/about_page.h"
@@ -112,13 +111,11 @@ bool DescriptionPage::ShowHtml(const DayKeys& keys, const QString& momentText) {
   if (!IsUsablePackage(packagePath)) return false;
   // Hidden while the file is rewritten, so that no half page is ever seen.
   WebBrowser1->hide();
-  const QString workFolder = QFileInfo(pagePath_).absolutePath();
-  QDir().mkpath(workFolder);
-  const QByteArray page = ComposeDayPage(packagePath, Combo7->currentText(), momentText, keys,
-                                         kFontSizes[std::size_t(fontSizeIndex_)], workFolder);
-  WritePageFile(pagePath_, page);
+  const QList<QByteArray> blocks = ComposeDayPage(packagePath, Combo7->currentText(), momentText,
+                                                  keys, kFontSizes[std::size_t(fontSizeIndex_)]);
+  WritePageFile(pagePath_, PageFileText(blocks));
   // Shown from memory: a page file that could not be written never shows a stale day.
-  WebBrowser1->ShowPage(page);
+  WebBrowser1->ShowPage(blocks);
   WebBrowser1->show();
   return true;
 }

@@ -1,29 +1,21 @@
 #include "pages/page_view.h"
 
 #include <QDesktopServices>
-#include <QRegularExpression>
+#include <algorithm>
 
+#include "pages/html_sanitizer.h"
 #include "pages/windows1251.h"
 
 namespace selenar {
 
-QString ViewHtml(const QByteArray& page) {
-  static const QRegularExpression styleBlock(
-      "(<style[^>]*>)(.*?)(</style>)",
-      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-  const QString html = FromWindows1251(page);
-  QString result;
-  result.reserve(html.size());
-  qsizetype last = 0;
-  for (const QRegularExpressionMatch& match : styleBlock.globalMatch(html)) {
-    QString sheet = match.captured(2);
-    sheet.remove("<!--").remove("-->");
-    result += QStringView(html).mid(last, match.capturedStart(2) - last);
-    result += sheet;
-    last = match.capturedEnd(2);
+QString ViewHtml(const QList<QByteArray>& blocks) {
+  QStringList fragments;
+  for (const QByteArray& block : blocks) {
+    // Cut before decoding: a fragment may be megabytes long.
+    fragments << FromWindows1251(
+        QByteArrayView(block).first(std::min(block.size(), kMaxFragmentLength)));
   }
-  result += QStringView(html).mid(last);
-  return result;
+  return SanitizedPage(fragments);
 }
 
 PageView::PageView(QWidget* parent) : QTextBrowser(parent) {
@@ -34,7 +26,7 @@ PageView::PageView(QWidget* parent) : QTextBrowser(parent) {
   });
 }
 
-void PageView::ShowPage(const QByteArray& page) { setHtml(ViewHtml(page)); }
+void PageView::ShowPage(const QList<QByteArray>& blocks) { setHtml(ViewHtml(blocks)); }
 
 QVariant PageView::loadResource(int, const QUrl&) {
   return {};  // pages carry no pictures or sheets of their own files

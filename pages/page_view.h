@@ -1,14 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QTextBrowser>
 
 namespace selenar {
 
-// The page's HTML as the view takes it: the bytes decoded as Windows-1251,
-// and the comment markers that Word-style pages wrap around their style
-// sheets removed, since QTextBrowser ignores a sheet inside a comment.
-QString ViewHtml(const QByteArray& page);
+// The page's HTML as the view takes it: each block of bytes decoded as
+// Windows-1251 and sanitised on its own (SanitizedPage).
+QString ViewHtml(const QList<QByteArray>& blocks);
 
 // The description view: shows composed pages, never touches the network and
 // never navigates. A link opens in the system browser when the user clicks
@@ -19,7 +19,8 @@ class PageView : public QTextBrowser {
  public:
   explicit PageView(QWidget* parent);
 
-  void ShowPage(const QByteArray& page);
+  void ShowPage(const QList<QByteArray>& blocks);
+  void ShowPage(const QByteArray& page) { ShowPage(QList<QByteArray>{page}); }
 
  signals:
   void focused();

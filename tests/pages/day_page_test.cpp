@@ -4,6 +4,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -61,6 +62,7 @@ class DayPageTest : public QObject {
   void init() {
     data = root.filePath("data");
     pagePath = root.filePath("user/Current_page.html");
+    QFile::remove(root.filePath("user"));
     QDir(root.filePath("user")).removeRecursively();
     host = std::make_unique<QWidget>();
     host->resize(600, 500);
@@ -169,8 +171,9 @@ class DayPageTest : public QObject {
         HeaderClosingText() + "\r\n" + Cp1251("<p style=\"font-size: 8pt\">Пятый день</p>") +
         "\r\n" + z + "\r\n" + f + "\r\n" + "\r\n" + vn + "\r\n";
     QCOMPARE(ReadAll(pagePath), expected);
+    // Members are read in memory: nothing else is written beside the page file.
     QCOMPARE(QDir(root.filePath("user")).entryList(QDir::Files | QDir::Hidden),
-             QStringList{"Current_page.html"});  // every member read is deleted
+             (QStringList{"Current_page.html", "q_02.htm"}));
     QVERIFY(page->WebBrowser1->isVisible());
     QVERIFY(page->WebBrowser1->toPlainText().contains("Пятый день"));
     QVERIFY(page->WebBrowser1->toPlainText().contains("Сад и огород"));
@@ -181,6 +184,35 @@ class DayPageTest : public QObject {
     QVERIFY(large.contains("font-size: 12pt"));
     QVERIFY(large.contains("<font size=\"4\">"));
     QVERIFY(large.startsWith(HeaderOpeningText()));  // the title is never rewritten
+  }
+
+  // Where nothing can be written the page is still shown, from memory.
+  void unwritableUserFolder_data() {
+    QTest::addColumn<QString>("blocked");  // "file": the folder is a file; "read-only"
+    QTest::newRow("folder is a file") << "file";
+    QTest::newRow("read-only folder") << "read-only";
+  }
+  void unwritableUserFolder() {
+    QFETCH(QString, blocked);
+    MakePackages({"Plain.spk"});
+    page->FillTopics(data, 0);
+    const QString user = root.filePath("user");
+    if (blocked == "file") {
+      QFile file(user);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    } else {
+      QVERIFY(QDir().mkpath(user));
+      QVERIFY(QFile::setPermissions(user, QFile::ReadOwner | QFile::ExeOwner));
+      if (QFileInfo(user).isWritable() || QFile(user + "/probe").open(QIODevice::WriteOnly)) {
+        QFile::remove(user + "/probe");
+        QFile::setPermissions(user, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QSKIP("permissions do not bind this user");
+      }
+    }
+    QVERIFY(page->ShowHtml({1, 1, 1, 1, 1}, "15.03.2006"));
+    QVERIFY(page->WebBrowser1->isVisible());
+    QVERIFY(page->WebBrowser1->toPlainText().contains("Plain.spk"));
+    QFile::setPermissions(user, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
 
   void headerTexts() {

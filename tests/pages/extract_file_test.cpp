@@ -136,6 +136,35 @@ class ExtractFileTest : public QObject {
     QVERIFY(!QFile::exists(folder + "/md_02.htm"));
   }
 
+  // Damage that the archive's directory does not show: only reading the
+  // member to its end, where the CRC and the size are checked, finds it.
+  void damagedMemberCountsAsMissing_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray text = "<p>" + QByteArray(2000, 'a') + "</p>";
+    const QString stored = root.filePath("Stored.spk");
+    QVERIFY(WriteZip(stored, {{"md_01.htm", text}}, /*stored=*/true));
+    QByteArray flipped = ReadAll(stored);
+    const qsizetype at = flipped.indexOf("aaaa");
+    flipped[at + 100] = 'b';  // the stated CRC stays the old one
+    QTest::newRow("data changed, CRC kept") << flipped;
+
+    const QString bomb = root.filePath("Bomb.spk");
+    QVERIFY(WriteZip(bomb, {{"md_01.htm", QByteArray(8 * 1024 * 1024, '\0')}}));
+    QTest::newRow("states 1000 bytes, inflates to 8 MiB") << WithStatedSize(ReadAll(bomb), 1000);
+
+    const QString deflated = root.filePath("Deflated.spk");
+    QVERIFY(WriteZip(deflated, {{"md_01.htm", text}}));
+    QTest::newRow("states more than it holds") << WithStatedSize(ReadAll(deflated), 3000);
+    QTest::newRow("states less than it holds") << WithStatedSize(ReadAll(deflated), 1000);
+  }
+  void damagedMemberCountsAsMissing() {
+    QFETCH(QByteArray, bytes);
+    const QString damaged = root.filePath("Damaged.spk");
+    WriteAll(damaged, bytes);
+    QVERIFY(!ExtractFile(damaged, "md_01.htm", folder));
+    QVERIFY(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+  }
+
   void whateverStandsUnderTheNameIsReplaced() {
     const QString outside = root.filePath("outside.txt");
     WriteAll(outside, "keep me");
