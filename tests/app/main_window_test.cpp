@@ -308,16 +308,25 @@ class MainWindowTest : public QObject {
     window->activateWindow();
     auto* day = window->findChild<QWidget*>("DTPicker1");
     QLineEdit* dayEdit = day->findChild<QLineEdit*>();
-    QTest::mouseClick(dayEdit, Qt::LeftButton, {}, dayEdit->rect().center());
-    QTRY_VERIFY(day->hasFocus());
-    QTest::keyClicks(day, "15");
-    QCOMPARE(window->SelectedMoment(), At(2006, 3, 15));
+    // Twice: into the field from elsewhere, and again where it has the focus.
+    for (const int target : {15, 17}) {
+      window->TimePicker()->setFocus(Qt::OtherFocusReason);
+      QTRY_VERIFY(window->TimePicker()->hasFocus());
+      // Between the two digits, where a click leaves the cursor.
+      const QPoint between(dayEdit->fontMetrics().horizontalAdvance("1") + 3,
+                           dayEdit->height() / 2);
+      QTest::mouseClick(dayEdit, Qt::LeftButton, {}, between);
+      QTest::mouseClick(dayEdit, Qt::LeftButton, {}, between);
+      QTRY_VERIFY(day->hasFocus());
+      QTest::keyClicks(day, QString::number(target));
+      QCOMPARE(window->SelectedMoment(), At(2006, 3, target));
+    }
 
     auto* year = window->findChild<QWidget*>("DTPicker3");
     year->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(year->hasFocus());
     QTest::keyClicks(year, "2010");
-    QCOMPARE(window->SelectedMoment(), At(2010, 3, 15));
+    QCOMPARE(window->SelectedMoment(), At(2010, 3, 17));
   }
 
   void nowTooltipFollowsTheClockWhileThePanelStays() {
