@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QActionGroup>
 #include <QFrame>
 #include <QMainWindow>
 #include <QMenu>
@@ -93,6 +94,8 @@ class MainWindow : public QMainWindow {
   void ReturnToTrayAfterStart();
   void Tray1_MouseMove();
   void Tray1_MouseDown(int button);
+  // The tip for the present moment, renewed once a minute while in the tray.
+  void Tray1_TipRefresh();
   // Copies or deletes the start-up shortcut by the item's new check mark.
   void mnuAutoStartUp_Click();
 
@@ -167,7 +170,7 @@ class MainWindow : public QMainWindow {
   // 200 normal, 300 reminder shown, 400 the next computation opens no
   // reminder, 0..41 the cell last hovered.
   int BalloonState = 0;
-  bool PreviewShown = false;  // the preview follows the pointer without recomposing
+  bool PreviewShown = false;  // the preview is up, or stays away after a close
 
  signals:
   // The values of a newly computed moment, for the day page, the tray
@@ -188,9 +191,12 @@ class MainWindow : public QMainWindow {
   void BuildOptionsMenu();
   void BuildTopBand();
   QMenu* BuildSchemeMenu();
+  // Checks the scheme item, or none.
+  void CheckSchemeItem(QAction* item);
   void LoadScheme();
   void BuildDesktopOptions();
   void BuildTray();
+  void ShowToTrayAvailability();
   void LoadDesktopOptions();
   void BuildCalendar(const SchemeColours& scheme);
   void BuildSearch();
@@ -223,6 +229,8 @@ class MainWindow : public QMainWindow {
   QAction* mnuToTray_;
   std::array<QAction*, 9> mnuc_{};
   QAction* mnucEx_;
+  QActionGroup* schemeItems_;
+  QAction* checkedSchemeItem_ = nullptr;     // the scheme item whose check stands
   qint32 holderColour_ = kSystemButtonFace;  // the colour holder
   std::array<QRgb, 16> customColours_{};     // the colour dialog's, for this run only
   GradientBar* topBand_;
@@ -233,6 +241,7 @@ class MainWindow : public QMainWindow {
   bool splashTimerFired_ = false;
   QPointer<QWidget> splash_;
   QPointer<Balon> balon_;
+  SerialDate previewDate_;  // the day whose note the preview shows
 
   SettingsStore& store_;
   NotesStore notes_;

@@ -91,12 +91,16 @@ void MainWindow::DayMouseMove(int cell) {
     PreviewShown = false;
     return NoBalon();
   }
+  // Closed by other means, the preview stays away until a day without a note.
+  if (PreviewShown && !balon_) return;
   const QPoint place = day->pos() * kTwipsPerPixel;
   Balon* balloon = PlaceBalloon(place.x() + kPreviewLeft, place.y() + kPreviewTop);
-  if (PreviewShown) return;  // it only follows the pointer
-
   const CalendarFields shown = SelectedMoment().Fields();
   const SerialDate date = SerialDate::FromFields(shown.year, shown.month, day->GetDay());
+  // It follows the pointer, and always shows the note of the day it stands by.
+  if (PreviewShown && date == previewDate_) return;
+
+  previewDate_ = date;
   balloon->Compose(Balon::PreviewTitle(date), day->Tag, BalloonHeightLimit(this, balloon->y()));
   SetTranslucent(balloon, kBalloonAlpha);
   ShowBalloon(balloon);

@@ -32,10 +32,15 @@ std::optional<QColor> ChooseColourInDialog(QWidget* owner, const QColor& initial
 QMenu* MainWindow::BuildSchemeMenu() {
   auto* menu = new QMenu("Цветовая схема", this);
   menu->setObjectName("mnuSc");
+  // One scheme or the custom colour at a time: radio items. None is checked
+  // when the stored scheme is unknown.
+  schemeItems_ = new QActionGroup(menu);
+  schemeItems_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
   for (std::size_t i = 0; i < kSchemes.size(); ++i) {
     QAction* item = menu->addAction(kSchemes[i].caption);
     item->setObjectName(QString("mnuc_%1").arg(i));
     item->setCheckable(true);
+    schemeItems_->addAction(item);
     connect(item, &QAction::triggered, this, [this, i] { mnuc_Click(int(i)); });
     mnuc_[i] = item;
   }
@@ -43,9 +48,11 @@ QMenu* MainWindow::BuildSchemeMenu() {
   mnucEx_ = menu->addAction("Другая");
   mnucEx_->setObjectName("mnucEx");
   mnucEx_->setCheckable(true);
+  schemeItems_->addAction(mnucEx_);
   connect(mnucEx_, &QAction::triggered, this, [this] {
-    // The action has flipped its check already; the handler decides it.
-    mnucEx_->setChecked(!mnucEx_->isChecked());
+    // The group has moved the check already; the handler decides it, and a
+    // cancelled dialog leaves the check where it was.
+    CheckSchemeItem(checkedSchemeItem_);
     mnucEx_Click();
   });
   chooseColour = [this](const QColor& initial, std::array<QRgb, 16>& custom) {
@@ -65,14 +72,23 @@ void MainWindow::BuildTopBand() {
 void MainWindow::LoadScheme() {
   if (settings_.customColor) {
     holderColour_ = settings_.colorValue;
-    mnucEx_->setChecked(true);
+    CheckSchemeItem(mnucEx_);
   } else {
     SetCol(settings_.color);
     if (settings_.color >= 0 && settings_.color < int(mnuc_.size())) {
-      mnuc_[std::size_t(settings_.color)]->setChecked(true);
+      CheckSchemeItem(mnuc_[std::size_t(settings_.color)]);
     }
   }
   ShowScheme();
+}
+
+void MainWindow::CheckSchemeItem(QAction* item) {
+  checkedSchemeItem_ = item;
+  if (item != nullptr) {
+    item->setChecked(true);
+  } else if (QAction* checked = schemeItems_->checkedAction()) {
+    checked->setChecked(false);
+  }
 }
 
 void MainWindow::SetCol(int index) {
@@ -100,12 +116,12 @@ void MainWindow::ShowScheme() {
 }
 
 void MainWindow::mnuc_Click(int index) {
-  for (std::size_t j = 0; j < mnuc_.size(); ++j) {
-    if (int(j) != index) mnuc_[j]->setChecked(false);
+  if (index < 0 || index >= int(mnuc_.size())) {
+    // No such scheme: only the schemes' checks go.
+    if (checkedSchemeItem_ != mnucEx_) CheckSchemeItem(nullptr);
+    return;
   }
-  if (index < 0 || index >= int(mnuc_.size())) return;
-  mnucEx_->setChecked(false);
-  mnuc_[std::size_t(index)]->setChecked(true);
+  CheckSchemeItem(mnuc_[std::size_t(index)]);
   SetCol(index);
   ShowScheme();
 }
@@ -115,8 +131,7 @@ void MainWindow::mnucEx_Click() {
   if (customColours_[0] == 0) customColours_[0] = initial.rgb() & 0xFFFFFF;
   const std::optional<QColor> chosen = chooseColour(initial, customColours_);
   if (!chosen) return;
-  for (QAction* item : mnuc_) item->setChecked(false);
-  mnucEx_->setChecked(true);
+  CheckSchemeItem(mnucEx_);
   holderColour_ = ColourValue(*chosen);
   ShowScheme();
 }

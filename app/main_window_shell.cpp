@@ -57,6 +57,8 @@ void MainWindow::BuildOptionsMenu() {
 
 void MainWindow::ShowOptionsMenu() {
   NoBalon();
+  // The pointer goes to the menu; the link hears of no leave while it is open.
+  highlights_->HideCur();
   mnuOptions_->popup(centralWidget()->mapToGlobal(TwipsRect(7110, 465, 0, 0).topLeft()));
 }
 

@@ -19,15 +19,23 @@ void MainWindow::BuildDesktopOptions() {
   mnuToTray_ = mnuOptions_->addAction("Сворачиваться в значок");
   mnuToTray_->setObjectName("mnuToTray");
   mnuToTray_->setCheckable(true);
-  // Without a notification area the option cannot work: it stays as stored.
-  connect(mnuOptions_, &QMenu::aboutToShow, this,
-          [this] { mnuToTray_->setEnabled(Tray1_->hostAvailable()); });
+  // Without a notification area the option cannot work: it stays as stored,
+  // and its tooltip says why.
+  mnuOptions_->setToolTipsVisible(true);
+  connect(mnuOptions_, &QMenu::aboutToShow, this, &MainWindow::ShowToTrayAvailability);
+}
+
+void MainWindow::ShowToTrayAvailability() {
+  const bool available = Tray1_->hostAvailable();
+  mnuToTray_->setEnabled(available);
+  mnuToTray_->setToolTip(available ? QString() : "Нет области уведомлений");
 }
 
 void MainWindow::BuildTray() {
   Tray1_ = new TrayArea(this);
   connect(Tray1_, &TrayArea::MouseMove, this, &MainWindow::Tray1_MouseMove);
   connect(Tray1_, &TrayArea::MouseDown, this, &MainWindow::Tray1_MouseDown);
+  connect(Tray1_, &TrayArea::TipRefresh, this, &MainWindow::Tray1_TipRefresh);
   connect(this, &MainWindow::dayCalculated, Tray1_, [this](const DayValues& values) {
     Tray1_->SetToolTip(QString::fromStdString(values.tooltip));
   });
@@ -52,7 +60,7 @@ void MainWindow::BuildTray() {
 
 void MainWindow::LoadDesktopOptions() {
   mnuToTray_->setChecked(settings_.toTray);
-  mnuToTray_->setEnabled(Tray1_->hostAvailable());
+  ShowToTrayAvailability();
   mnuAutoStartUp_->setChecked(AutoStartInstalled());
   if (mnuToTray_->isChecked()) ToTray();
 }
@@ -84,6 +92,13 @@ void MainWindow::FromTray() {
 void MainWindow::Tray1_MouseMove() {
   SetTime(UniversalToLocal(UniversalNow()));
   calculate();
+}
+
+void MainWindow::Tray1_TipRefresh() {
+  // Only the tip: the selected moment, the reminder and the window stay as
+  // they are until the user points at the icon.
+  Tray1_->SetToolTip(
+      QString::fromStdString(ComputeDayValues(UniversalToLocal(UniversalNow())).tooltip));
 }
 
 void MainWindow::Tray1_MouseDown(int button) {

@@ -21,8 +21,6 @@ QRect TitlePlace() { return TwipsRect(585, 420, 2355, 195); }
 constexpr int kTextLeft = -15, kTextWidth = 2925;
 constexpr double kPointSize = 8.25;
 constexpr double kSmallestTitleSize = 6.5;
-// Pixels the title may take left of its place, up to the sheet in the band.
-constexpr int kTitleSpare = 19;
 const QChar kEllipsis(0x2026);
 // Pixels kept free at either side of the note's lines.
 constexpr int kTextMargin = 5;
@@ -112,13 +110,14 @@ Balon::Balon(QWidget* owner)
 
 void Balon::Compose(const QString& title, const QString& note, int maxHeight) {
   // DejaVu Sans runs wider than the face the title place was measured for:
-  // a long date takes the band up to the sheet on its left, then a smaller
-  // size, rather than losing its year.
+  // the title keeps clear of the band's end, a long date takes the band up
+  // to the sheet on its left, then a smaller size, rather than losing its year.
   const QRect place = TitlePlace();
   QFont titleFont = PanelFont(kPointSize, true);
   const int needed = QFontMetrics(titleFont).horizontalAdvance(title) + 1;
-  label1_->setGeometry(
-      place.adjusted(-std::clamp(needed - place.width(), 0, kTitleSpare), 0, 0, 0));
+  const int left =
+      std::clamp(art::kBalloonTitleRight - needed, art::kBalloonTitleLeft, place.left());
+  label1_->setGeometry(QRect(left, place.top(), art::kBalloonTitleRight - left, place.height()));
   const auto fits = [&] {
     return QFontMetrics(titleFont).elidedText(title, Qt::ElideRight, label1_->width()) == title;
   };

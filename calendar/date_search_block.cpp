@@ -1,6 +1,8 @@
 #include "calendar/date_search_block.h"
 
+#include <QAbstractItemView>
 #include <QFontMetrics>
+#include <QTextLayout>
 #include <algorithm>
 
 #include "calendar/icon_link.h"
@@ -38,6 +40,20 @@ QLabel* Caption(QWidget* page, const QString& name, QRect twips) {
 
 void MoveTo(QWidget* widget, int x, int y) { widget->move(Px(x), Px(y)); }
 
+// DejaVu Sans runs wider than the original face: a list whose longest item
+// would be cut when closed takes a smaller size there; the open list keeps
+// the size it had.
+void FitItems(QComboBox* combo) {
+  combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // the hint follows the items
+  const QFont listFont = combo->font();
+  QFont font = listFont;
+  while (combo->sizeHint().width() > combo->width() && font.pointSizeF() > 5.0) {
+    font.setPointSizeF(font.pointSizeF() - 0.25);
+    combo->setFont(font);
+  }
+  combo->view()->setFont(listFont);
+}
+
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text); }
 
 }  // namespace
@@ -48,7 +64,8 @@ DateSearchBlock::DateSearchBlock(QWidget* page, HighlightFrames* highlights,
   slice_.setInterval(0);
   connect(&slice_, &QTimer::timeout, this, &DateSearchBlock::RunSlice);
 
-  combo2_ = List(page, "Combo2", {6030, 1920, 2295, 315}, PanelFont(8.25));
+  // The mode list takes the column's width, and its longest mode fits it.
+  combo2_ = List(page, "Combo2", {5985, 1920, 2370, 315}, PanelFont(8.25));
   // The criterion caption lies under the lists; its blanks leave room for them.
   label74_ = Caption(page, "Label74", {6060, 2370, 2280, 255});
   combo3_ = List(page, "Combo3", {6570, kFirstRow, 735, 315}, PanelFont(8.25));
@@ -88,6 +105,12 @@ DateSearchBlock::DateSearchBlock(QWidget* page, HighlightFrames* highlights,
   list1_->setTextElideMode(Qt::ElideNone);
   list1_->setUniformItemSizes(true);
   list1_->hide();
+  nothingFound_ = new QLabel("Ничего не найдено", list1_->viewport());
+  nothingFound_->setObjectName("List1_empty");
+  nothingFound_->setFont(PanelFont(8.25));
+  nothingFound_->setAlignment(Qt::AlignCenter);
+  nothingFound_->setGeometry(list1_->viewport()->rect());
+  nothingFound_->hide();
 
   image19_ = new LinkLabel(page);
   image19_->setObjectName("Image19");
@@ -105,6 +128,7 @@ void DateSearchBlock::FillLists() {
   combo2_->clear();
   combo2_->addItems(
       {"Только лунный день", "Только знак", "Лунный день и знак", "Период лунных дней и знак"});
+  FitItems(combo2_);
   for (QComboBox* days : {combo3_, combo4_}) {
     days->clear();
     for (int day = 0; day <= 31; ++day) days->addItem(QString::number(day));
@@ -127,7 +151,7 @@ void DateSearchBlock::ApplyMode() {
   const bool lunarDay = mode == 0 || mode == 2;
   const bool withSign = mode == 2 || mode == 3;
   label74_->setText(mode == 1   ? "Луна в зодиаке:"
-                    : mode == 3 ? "Л/д: c                   по"
+                    : mode == 3 ? "Л/д: с                   по"
                                 : "Лунный день:");
   FitRangeCaption();
   label74_->show();
@@ -158,7 +182,7 @@ void DateSearchBlock::FitRangeCaption() {
   if (combo2_->currentIndex() != 3) return;
   // The range caption's blanks put "по" between the two lists in the
   // original face; in ours the blanks are stretched or shrunk to do the
-  // same, and the font made smaller if "Л/д: c" does not fit before the first.
+  // same, and the font made smaller if "Л/д: с" does not fit before the first.
   const QString text = label74_->text();
   const QString head = text.section(' ', 0, 1);
   const QString tail = text.section(' ', -1);
@@ -166,13 +190,23 @@ void DateSearchBlock::FitRangeCaption() {
   while (QFontMetrics(font).horizontalAdvance(head) > headRoom && font.pointSizeF() > 6.5) {
     font.setPointSizeF(font.pointSizeF() - 0.25);
   }
-  const QFontMetrics metrics(font);
   const int gapLeft = Px(6570 + 735 - 6060), gapRight = Px(kSecondColumn - 6060);
-  const int target = (gapLeft + gapRight - metrics.horizontalAdvance(tail)) / 2;
-  const int now = metrics.horizontalAdvance(text) - metrics.horizontalAdvance(tail);
-  const int blanks = int(text.count(' ')) - 1;
-  font.setWordSpacing(double(target - now) / blanks);
+  const qreal target = (gapLeft + gapRight - QFontMetricsF(font).horizontalAdvance(tail)) / 2;
+  // Every blank takes its share of the spacing; where "по" lands is read
+  // from the laid-out line, which kerning and rounding may move.
+  const qsizetype blanks = text.count(' ');
+  for (int pass = 0; pass < 3; ++pass) {
+    font.setWordSpacing(font.wordSpacing() + (target - RangeTailX(text, font)) / qreal(blanks));
+  }
   label74_->setFont(font);
+}
+
+qreal RangeTailX(const QString& caption, const QFont& font) {
+  QTextLayout layout(caption, font);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  return line.cursorToX(int(caption.lastIndexOf(' ') + 1));
 }
 
 bool DateSearchBlock::Running() const { return stateMark_->text() == "X"; }
@@ -193,6 +227,7 @@ void DateSearchBlock::Start() {
   label71_->setText("Остановить");
   label71_->adjustSize();
   list1_->hide();
+  nothingFound_->hide();
   // A go-to icon left from the last search would point at nothing; it comes
   // back with the first match.
   image19_->hide();
@@ -212,6 +247,8 @@ void DateSearchBlock::StopSearch() {
   process1_->hide();
   if (list1_->count() == 0) {
     image19_->hide();
+    nothingFound_->setGeometry(list1_->viewport()->rect());
+    nothingFound_->show();
   } else {
     image19_->show();
     list1_->setCurrentRow(0);

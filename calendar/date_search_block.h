@@ -16,6 +16,9 @@
 
 namespace selenar {
 
+// Where the last word of the range caption starts, in the font, pixels.
+qreal RangeTailX(const QString& caption, const QFont& font);
+
 // The date search under "Поиск даты" on the calendar page: the mode and
 // criteria lists, the start/stop link, the busy bar and the result list.
 // The search walks forward a day at a time from the selected moment, in
@@ -67,6 +70,8 @@ class DateSearchBlock : public QObject {
   QLabel* LinkCaption() const { return label71_; }
   BusyBar* Bar() const { return process1_; }
   QListWidget* Results() const { return list1_; }
+  // "Ничего не найдено" over the empty list of a search that found nothing.
+  QLabel* NothingFound() const { return nothingFound_; }
   LinkLabel* GoToIcon() const { return image19_; }
 
  signals:
@@ -96,6 +101,7 @@ class DateSearchBlock : public QObject {
   QLabel* label71_ = nullptr;
   BusyBar* process1_ = nullptr;
   QListWidget* list1_ = nullptr;
+  QLabel* nothingFound_ = nullptr;
   LinkLabel* image19_ = nullptr;
 };
 

@@ -1,8 +1,11 @@
 #include "calendar/notes_editor.h"
 
 #include <QAbstractButton>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <algorithm>
 
 #include "calendar/icon_link.h"
 #include "engine/date_text.h"
@@ -15,6 +18,17 @@ namespace selenar {
 namespace {
 
 constexpr int kWidth = 4635, kHeight = 2370;
+// What a window manager's title bar takes beside the title: the icon, the
+// buttons and the margins, twips.
+constexpr int kTitleBarRoom = 1800;
+
+// How much wider than its design the dialog must be for the window manager
+// to show its whole title.
+int ExtraWidthForTitle(const QString& title) {
+  const int titleWidth =
+      QFontMetrics(QFontDatabase::systemFont(QFontDatabase::TitleFont)).horizontalAdvance(title);
+  return std::max(0, titleWidth + Px(kTitleBarRoom) - Px(kWidth));
+}
 
 }  // namespace
 
@@ -66,6 +80,15 @@ FormDesc::FormDesc(QWidget* mainWindow, NotesStore& store, SerialDate date,
   cancelLink_ = IconLink(this, "Label1",
                          {QRect(3555, 1995, 930, 270), QRect(3570, 2010, 240, 240), {3840, 2025}},
                          art::CancelIcon(Px(240)), " Отмена", linkFont, "Label3");
+  // A long date widens the dialog, its panel and its text; the links keep
+  // their places from the right edge.
+  const int extra = ExtraWidthForTitle(Caption(date));
+  setFixedSize(size() + QSize(extra, 0));
+  shape1->resize(shape1->size() + QSize(extra, 0));
+  text2_->resize(text2_->size() + QSize(extra, 0));
+  for (LinkLabel* link : {clearLink_, okLink_, cancelLink_}) {
+    link->move(link->pos() + QPoint(extra, 0));
+  }
 
   highlights_ = new HighlightFrames(this, colours.hoverFill, colours.hoverBorder);
   for (LinkLabel* link : {clearLink_, okLink_, cancelLink_}) highlights_->Serve(link, 0);

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "engine/word_tables.h"
+#include "engine/zodiac.h"
 #include "ui/shadowed_text.h"
 #include "ui/twips.h"
 
@@ -10,15 +11,9 @@ namespace selenar {
 
 namespace {
 
-// Two of these contradict the course rule; they are shown as they stand.
-constexpr const char* kCaptions[12] = {
-    "Овен (Луна восходящая / Дни тепла)",     "Телец (Луна восходящая / Дни холода)",
-    "Близнецы (Луна нисходящая / Дни света)", "Рак (Луна нисходящая / Дни воды)",
-    "Лев (Луна нисходящая / Дни тепла)",      "Дева (Луна нисходящая / Дни холода)",
-    "Весы (Луна нисходящая / Дни света)",     "Скорпион (Луна нисходящая / Дни воды)",
-    "Стрелец (Луна восходящая / Дни тепла)",  "Козерог (Луна восходящая / Дни холода)",
-    "Водолей (Луна восходящая / Дни света)",  "Рыбы (Луна восходящая / Дни воды)",
-};
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 constexpr int kRowHeight = 280, kSymbolWidth = 330, kCaptionGap = 60;
 
@@ -29,7 +24,13 @@ QPoint RowTopLeft(int sign) {
 
 }  // namespace
 
-QString SignLegend::Caption(int sign) { return kCaptions[sign - 1]; }
+QString SignLegend::Caption(int sign) {
+  // The course words are the panel's, so the legend never contradicts it;
+  // the element's word follows "День " in the day's element text.
+  const QString course = FromUtf8(MoonCourse(sign).word).toLower();
+  const QString element = FromUtf8(ElementDayText(sign)).section(' ', 1);
+  return QString("%1 (Луна %2 / Дни %3)").arg(FromUtf8(SignName(sign)), course, element);
+}
 
 SignLegend::SignLegend(QWidget* parent) : QWidget(parent) {
   setObjectName("Frame5");

@@ -7,13 +7,14 @@
 namespace selenar {
 
 // The legend under the month grid (Frame5): the twelve sign symbols with
-// their fixed captions, Aries to Virgo on the left, Libra to Pisces on the
-// right. Painted as one picture, since it never changes.
+// their captions, Aries to Virgo on the left, Libra to Pisces on the right.
+// Painted as one picture, since it never changes.
 class SignLegend : public QWidget {
  public:
   explicit SignLegend(QWidget* parent);
 
-  // The caption of a sign, 1..12.
+  // The caption of a sign, 1..12: its name, the Moon's course and the
+  // element's days, "Овен (Луна восходящая / Дни тепла)".
   static QString Caption(int sign);
   // Where a row's caption is drawn and how wide it runs, in pixels.
   QRect CaptionRect(int sign) const;

@@ -3,9 +3,13 @@
 namespace selenar {
 
 TrayArea::TrayArea(QObject* parent) : QObject(parent) {
-  connect(&systemIcon_, &QSystemTrayIcon::activated, this, &TrayArea::Activated);
+  // The owner's handlers may hide the icon or bring the window back; the
+  // platform is still inside the icon's own mouse handling when it reports
+  // the click, so the events reach the owner once that handling is over.
+  connect(&systemIcon_, &QSystemTrayIcon::activated, this, &TrayArea::Activated,
+          Qt::QueuedConnection);
   refresh_.setInterval(60 * 1000);
-  connect(&refresh_, &QTimer::timeout, this, &TrayArea::MouseMove);
+  connect(&refresh_, &QTimer::timeout, this, &TrayArea::TipRefresh);
 }
 
 TrayArea::~TrayArea() { SetVisible(false); }

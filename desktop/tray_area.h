@@ -13,9 +13,10 @@ namespace selenar {
 // MouseMove / MouseDown / MouseUp / DblClick (buttons 1 left, 2 right).
 // The platform reports clicks only: a left click comes as MouseDown(1), a
 // context request as MouseDown(2), a double click as DblClick. Each is
-// preceded by MouseMove, and MouseMove also comes once a minute while the
-// icon is shown, so that the owner keeps the tip current without a hover
-// signal.
+// preceded by MouseMove, and all of them come after the platform has
+// finished handling the click, so a handler may hide the icon. While the
+// icon is shown, TipRefresh comes once a minute, so that the owner keeps the
+// tip current without a hover signal.
 class TrayArea : public QObject {
   Q_OBJECT
 
@@ -42,12 +43,16 @@ class TrayArea : public QObject {
 
   // The platform icon, for tests that play the user's clicks through `activated`.
   QSystemTrayIcon* SystemIcon() { return &systemIcon_; }
+  // The once-a-minute refresh, for tests that run it sooner.
+  QTimer* RefreshTimer() { return &refresh_; }
 
  signals:
   void MouseMove();
   void MouseDown(int button);
   void MouseUp(int button);
   void DblClick();
+  // Once a minute while shown: time to renew the tip. Not the user's pointer.
+  void TipRefresh();
 
  private:
   void Activated(QSystemTrayIcon::ActivationReason reason);

@@ -166,27 +166,35 @@ Lunation LunationOf(SerialDate universal) {
 
 int LunationNumber(SerialDate universal) { return LunationOf(universal).number; }
 
+// The neighbouring phases lie more than half a second away: a phase shown
+// to the second reads back up to half a second off its instant, and is then
+// the moment itself, so that following a neighbour always moves on.
+
 SerialDate PreviousNewMoon(SerialDate universal) {
-  return JulianDayToSerial(LunationOf(universal).newMoonJulianDay);
+  const Lunation lunation = LunationOf(universal);
+  if (lunation.newMoonJulianDay < SerialToJulianDay(universal) - kHalfSecond) {
+    return JulianDayToSerial(lunation.newMoonJulianDay);
+  }
+  return PhaseSerial(lunation.number - 1, kNewMoon);
 }
 
 SerialDate NextNewMoon(SerialDate universal) {
-  const Lunation lunation = LunationOf(universal);
-  const SerialDate start = JulianDayToSerial(lunation.newMoonJulianDay);
-  if (start > universal) return start;
-  return PhaseSerial(lunation.number + 1, kNewMoon);
+  // The lunation's new moon is at or before the moment plus half a second.
+  return PhaseSerial(LunationNumber(universal) + 1, kNewMoon);
 }
 
 SerialDate NextFullMoon(SerialDate universal) {
   const int n = LunationNumber(universal);
-  const SerialDate full = PhaseSerial(n, kFullMoon);
-  return full > universal ? full : PhaseSerial(n + 1, kFullMoon);
+  const double full = PhaseJulianDay(n, kFullMoon);
+  if (full > SerialToJulianDay(universal) + kHalfSecond) return JulianDayToSerial(full);
+  return PhaseSerial(n + 1, kFullMoon);
 }
 
 SerialDate PreviousFullMoon(SerialDate universal) {
   const int n = LunationNumber(universal);
-  const SerialDate full = PhaseSerial(n, kFullMoon);
-  return full < universal ? full : PhaseSerial(n - 1, kFullMoon);
+  const double full = PhaseJulianDay(n, kFullMoon);
+  if (full < SerialToJulianDay(universal) - kHalfSecond) return JulianDayToSerial(full);
+  return PhaseSerial(n - 1, kFullMoon);
 }
 
 int WaxWaneCode(SerialDate universal) {

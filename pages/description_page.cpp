@@ -1,5 +1,6 @@
 #include "pages/description_page.h"
 
+#include <QActionGroup>
 #include <QFileInfo>
 
 #include "pages/about_page.h"
@@ -62,10 +63,14 @@ DescriptionPage::DescriptionPage(QWidget* page, HighlightFrames* highlights,
 
   mnuFsize_ = new QMenu("Размер шрифта", page);
   mnuFsize_->setObjectName("mnuFsize");
+  // One size at a time: the items show as radio items.
+  auto* sizes = new QActionGroup(mnuFsize_);
+  sizes->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
   for (int i = 0; i < int(kFontSizes.size()); ++i) {
     QAction* item = mnuFsize_->addAction(kFontSizes[std::size_t(i)].caption);
     item->setObjectName(QString("mnuFntSize_%1").arg(i));
     item->setCheckable(true);
+    sizes->addAction(item);
     // The action flips its own check; the handler decides the checks.
     connect(item, &QAction::triggered, this, [this, i] {
       ShowFontSizeChecks();

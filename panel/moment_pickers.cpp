@@ -1,5 +1,6 @@
 #include "panel/moment_pickers.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTimeZone>
 #include <algorithm>
@@ -31,6 +32,23 @@ MomentPicker::MomentPicker(QWidget* parent, const QString& name, const QString& 
   const SerialDate lastSecond = SerialDate::FromFields(kLastYear, 12, 31, 23, 59, 59);
   setDateTimeRange(ToPickerValue(FirstSelectableDate()), ToPickerValue(lastSecond));
   connect(this, &QDateTimeEdit::dateTimeChanged, this, &MomentPicker::momentChanged);
+  lineEdit()->installEventFilter(this);
+}
+
+void MomentPicker::focusInEvent(QFocusEvent* event) {
+  QDateTimeEdit::focusInEvent(event);
+  if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+    setSelectedSection(currentSection());
+  }
+}
+
+bool MomentPicker::eventFilter(QObject* watched, QEvent* event) {
+  // A click that selected nothing by dragging selects the field under it.
+  if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease &&
+      !lineEdit()->hasSelectedText()) {
+    setSelectedSection(currentSection());
+  }
+  return QDateTimeEdit::eventFilter(watched, event);
 }
 
 MonthPicker::MonthPicker(QWidget* parent, const QString& name) : QAbstractSpinBox(parent) {

@@ -15,6 +15,7 @@ SerialDate FromPickerValue(const QDateTime& value);
 
 // A date-time picker that shows one part of its moment in a custom format
 // ("dd", "yyyy", "HH : mm") within 1 January 1900 .. 31 December 2100.
+// A click or Tab into it selects the field there, so typing replaces it.
 class MomentPicker : public QDateTimeEdit {
   Q_OBJECT
 
@@ -26,6 +27,10 @@ class MomentPicker : public QDateTimeEdit {
 
  signals:
   void momentChanged();
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // The month picker: shows the nominative month name ("Март") and steps

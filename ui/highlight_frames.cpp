@@ -34,6 +34,10 @@ void HighlightFrames::SetColours(const QColor& fill, const QColor& border) {
 }
 
 void HighlightFrames::ShowCur(QWidget* element, int index) {
+  // One frame at a time: the pointer is over one element only.
+  for (QFrame* other : frames_) {
+    if (other != Frame(index)) HideFrame(other);
+  }
   QFrame* frame = Frame(index);
   if (frame->parentWidget() != element->parentWidget()) {
     frame->setParent(element->parentWidget());
@@ -45,7 +49,20 @@ void HighlightFrames::ShowCur(QWidget* element, int index) {
 }
 
 void HighlightFrames::HideCur() {
-  for (QFrame* frame : frames_) frame->move(Px(-4335), Px(-675));
+  for (QFrame* frame : frames_) HideFrame(frame);
+}
+
+void HighlightFrames::HideFrame(QFrame* frame) { frame->move(Px(-4335), Px(-675)); }
+
+void HighlightFrames::HideFrameOf(QWidget* element) {
+  const QVariant index = element->property(kFrameIndex);
+  if (!index.isValid()) return;
+  QFrame* frame = Frame(index.toInt());
+  const int band = Px(kBand);
+  if (frame->parentWidget() == element->parentWidget() &&
+      frame->geometry() == element->geometry().adjusted(-band, -band, band, band)) {
+    HideFrame(frame);
+  }
 }
 
 void HighlightFrames::Serve(QWidget* element, int index) {
@@ -60,14 +77,33 @@ void HighlightFrames::HideOver(QWidget* surface) {
 }
 
 bool HighlightFrames::eventFilter(QObject* watched, QEvent* event) {
-  const bool moved = event->type() == QEvent::MouseMove || event->type() == QEvent::Enter;
-  if (moved && watched->isWidgetType()) {
-    const QVariant index = watched->property(kFrameIndex);
-    if (index.isValid()) {
-      ShowCur(static_cast<QWidget*>(watched), index.toInt());
-    } else if (watched->property(kHidesFrames).toBool() && event->type() == QEvent::MouseMove) {
-      HideCur();
-    }
+  if (!watched->isWidgetType()) return QObject::eventFilter(watched, event);
+  auto* widget = static_cast<QWidget*>(watched);
+  const QVariant index = widget->property(kFrameIndex);
+  switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::MouseMove:
+      if (!index.isValid()) {
+        if (widget->property(kHidesFrames).toBool() && event->type() == QEvent::MouseMove) {
+          HideCur();
+        }
+      } else if (widget->isEnabled()) {
+        ShowCur(widget, index.toInt());
+      } else {
+        HideCur();  // a command that cannot be used is not offered
+      }
+      break;
+    // The frame leaves with the pointer, however fast it goes (a menu that
+    // opens from a link takes the pointer away too), and with the element.
+    case QEvent::Leave:
+    case QEvent::Hide:
+    case QEvent::EnabledChange:
+      if (index.isValid() && (event->type() != QEvent::EnabledChange || !widget->isEnabled())) {
+        HideFrameOf(widget);
+      }
+      break;
+    default:
+      break;
   }
   return QObject::eventFilter(watched, event);
 }

@@ -8,7 +8,9 @@
 namespace selenar {
 
 // The four hover highlight frames: links and arrow buttons are not drawn as
-// buttons; a filled frame is placed behind the one under the pointer.
+// buttons; a filled frame is placed behind the one under the pointer. One
+// frame shows at a time, never around a disabled element, and it goes when
+// the pointer leaves the element.
 class HighlightFrames : public QObject {
  public:
   HighlightFrames(QWidget* window, const QColor& fill, const QColor& border);
@@ -32,6 +34,10 @@ class HighlightFrames : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  static void HideFrame(QFrame* frame);
+  // Hides the element's frame when it stands around that element.
+  void HideFrameOf(QWidget* element);
+
   std::array<QFrame*, 4> frames_{};
 };
 

@@ -103,12 +103,16 @@ class BalloonWindowTest : public QObject {
     QCOMPARE(Title(), QString("5 марта 2006 - заметки"));
     const QPoint first = window->Balloon()->pos();
 
-    // The next marked cell moves the balloon; title and text stay.
+    // The next marked cell moves the balloon and shows that day's note.
     window->DayMouseMove(CellOfDay(6));
-    QCOMPARE(Title(), QString("5 марта 2006 - заметки"));
-    QCOMPARE(window->Balloon()->Text()->text(), QString("пятое"));
+    QCOMPARE(Title(), QString("6 марта 2006 - заметки"));
+    QCOMPARE(window->Balloon()->Text()->text(), QString("шестое"));
     QCOMPARE(window->Balloon()->pos() - first,
              page->Cell(CellOfDay(6))->pos() - page->Cell(CellOfDay(5))->pos());
+    window->DayMouseMove(CellOfDay(5));
+    QCOMPARE(Title(), QString("5 марта 2006 - заметки"));
+    QCOMPARE(window->Balloon()->Text()->text(), QString("пятое"));
+    QCOMPARE(window->Balloon()->pos(), first);
 
     // A cell without a note closes it and lets the next marked cell compose.
     window->DayMouseMove(CellOfDay(7));

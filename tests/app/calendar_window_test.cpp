@@ -184,6 +184,49 @@ class CalendarWindowTest : public QObject {
     QCoreApplication::sendEvent(page->MonthCaption(), &move);
     QCOMPARE(frames->Frame(2)->pos(), QPoint(-289, -45));
   }
+
+  // One frame at a time, gone with the pointer, and none on a command that
+  // cannot be used.
+  void oneHighlightFrameAtATime() {
+    HighlightFrames* frames = window->Highlights();
+    QTest::mousePress(window->Tabs()->ClickArea(1), Qt::LeftButton);
+    const auto shown = [frames] {
+      int count = 0;
+      for (int i = 0; i < 4; ++i) count += frames->Frame(i)->pos() != QPoint(-289, -45);
+      return count;
+    };
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(window->NowLink(), &enter);
+    QCoreApplication::sendEvent(page->NextMonthArrow(), &enter);
+    QCoreApplication::sendEvent(page->EditLink(), &enter);
+    QCOMPARE(shown(), 1);
+    QCOMPARE(frames->Frame(3)->geometry(), page->EditLink()->geometry().adjusted(-3, -3, 3, 3));
+    QCoreApplication::sendEvent(page->EditLink(), &leave);
+    QCOMPARE(shown(), 0);
+
+    // The options menu opened from its link takes the frame away with the pointer.
+    auto* settingsLink = window->findChild<QWidget*>("Label20");
+    QCoreApplication::sendEvent(settingsLink, &enter);
+    QCOMPARE(shown(), 1);
+    window->ShowOptionsMenu();
+    QCOMPARE(shown(), 0);
+    window->OptionsMenu()->hide();
+
+    QVERIFY(!page->DeleteLink()->isEnabled());  // no note on the selected day
+    QCoreApplication::sendEvent(page->DeleteLink(), &enter);
+    QCOMPARE(shown(), 0);
+    // A command that becomes unusable under its frame loses it.
+    Select(At(2006, 3, 5));
+    window->Notes().SaveNote(At(2006, 3, 5), "note");
+    window->ShowCalen();
+    QCoreApplication::sendEvent(page->DeleteLink(), &enter);
+    QCOMPARE(frames->Frame(3)->geometry(), page->DeleteLink()->geometry().adjusted(-3, -3, 3, 3));
+    window->Notes().DeleteNote(At(2006, 3, 5));
+    window->ShowCalen();
+    QVERIFY(!page->DeleteLink()->isEnabled());
+    QCOMPARE(shown(), 0);
+  }
 };
 
 QTEST_MAIN(CalendarWindowTest)

@@ -1,11 +1,13 @@
 // The main window's colour scheme, its notification-area icon, closing, and
 // start with the system, under the offscreen platform.
+#include <QActionGroup>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "app/main_window.h"
+#include "engine/time_zone.h"
 #include "ui/colour_scheme.h"
 
 using namespace selenar;
@@ -36,8 +38,22 @@ class DesktopWindowTest : public QObject {
     raw.WriteSetting(SettingsStore::kMainSection, key, text);
     raw.Sync();
   }
+  void Note(SerialDate date, const QString& text) {
+    SettingsStore raw(StoreFile());
+    raw.WriteSetting(SettingsStore::kNotesSection, NotesStore::NoteKey(date), text);
+    raw.Sync();
+  }
   QString Stored(const QString& key) const {
     return SettingsStore(StoreFile()).ReadSetting(SettingsStore::kMainSection, key, "<none>");
+  }
+
+  // Puts the window into the notification area showing a day without a note.
+  void IntoTheTray() {
+    window->SetTime(SerialDate::FromFields(2006, 3, 5, 12, 0, 0));
+    window->DayChanged();
+    window->NoBalon();
+    window->ToTray();
+    QVERIFY(!window->isVisible() && window->Tray1()->Visible());
   }
 
   // A window over the store as written so far; a tray host when asked.
@@ -181,6 +197,25 @@ class DesktopWindowTest : public QObject {
                           "Сворачиваться в значок", "-", "Размер шрифта", "Цветовая схема"}));
   }
 
+  // The exclusive choices show as radio items; the custom colour is one of them.
+  void schemesAndFontSizesAreRadioItems() {
+    Open(false);
+    QActionGroup* schemes = window->SchemeAction(0)->actionGroup();
+    QVERIFY(schemes && schemes->isExclusive());
+    QCOMPARE(window->CustomSchemeAction()->actionGroup(), schemes);
+    QCOMPARE(schemes->actions().size(), 10);
+    auto* sizes = window->findChild<QMenu*>("mnuFsize");
+    QVERIFY(sizes);
+    QActionGroup* sizeGroup = sizes->actions().first()->actionGroup();
+    QVERIFY(sizeGroup && sizeGroup->isExclusive());
+    QCOMPARE(sizeGroup->actions(), sizes->actions());
+    QVERIFY(sizes->actions()[1]->isChecked());  // "По умолчанию"
+    sizes->actions()[3]->trigger();
+    QCOMPARE(sizeGroup->checkedAction(), sizes->actions()[3]);
+    sizes->actions()[3]->trigger();  // the checked size stays checked
+    QCOMPARE(sizeGroup->checkedAction(), sizes->actions()[3]);
+  }
+
   void closingHidesToTheIcon() {
     Write("ToTray", "False");
     Open(true);
@@ -203,13 +238,68 @@ class DesktopWindowTest : public QObject {
     window->TrayMenu()->hide();
 
     // Left button: back, at the present moment.
-    window->SetTime(SerialDate::FromFields(2006, 3, 5, 12, 0, 0));
-    window->DayChanged();
-    window->ToTray();
+    IntoTheTray();
     emit window->Tray1()->SystemIcon()->activated(QSystemTrayIcon::Trigger);
-    QVERIFY(window->isVisible());
+    QTRY_VERIFY(window->isVisible());
     QVERIFY(!window->Tray1()->Visible());
     QVERIFY(window->SelectedMoment().Fields().year > 2006);
+  }
+
+  // The click on the icon computes the present; today's note brings the
+  // window back, which takes the icon away. That must wait until the
+  // platform is done delivering the click: the icon stays while it does.
+  void aClickOnANotedTodayKeepsTheIconUntilDelivered_data() {
+    QTest::addColumn<int>("reason");
+    QTest::newRow("right button") << int(QSystemTrayIcon::Context);
+    QTest::newRow("left button") << int(QSystemTrayIcon::Trigger);
+    QTest::newRow("double click") << int(QSystemTrayIcon::DoubleClick);
+  }
+  void aClickOnANotedTodayKeepsTheIconUntilDelivered() {
+    QFETCH(int, reason);
+    Note(UniversalToLocal(UniversalNow()), "сегодня");
+    Open(true);
+    IntoTheTray();
+    QSystemTrayIcon* icon = window->Tray1()->SystemIcon();
+    bool iconThroughout = false, hiddenThroughout = false;
+    // Connected after the icon's own handler: runs while the click is still delivered.
+    const auto probe = connect(icon, &QSystemTrayIcon::activated, this, [&] {
+      iconThroughout = icon->isVisible();
+      hiddenThroughout = !window->isVisible();
+    });
+    emit icon->activated(QSystemTrayIcon::ActivationReason(reason));
+    disconnect(probe);
+    QVERIFY(iconThroughout);
+    QVERIFY(hiddenThroughout);
+    // Then the reminder of today brings the window back.
+    QTRY_VERIFY(window->isVisible());
+    QVERIFY(!window->Tray1()->Visible());
+    QVERIFY(window->Balloon() && window->Balloon()->isVisible());
+    QCOMPARE(window->Balloon()->Title()->text(),
+             Balon::ReminderTitle(UniversalToLocal(UniversalNow())));
+    window->TrayMenu()->hide();
+  }
+
+  // The refresh while in the notification area renews the tip for the
+  // present and nothing else: no reminder, no window, the moment stays.
+  void theMinuteRefreshOnlyRenewsTheTip() {
+    Note(UniversalToLocal(UniversalNow()), "сегодня");
+    Open(true);
+    IntoTheTray();
+    const QString before =
+        QString::fromStdString(ComputeDayValues(UniversalToLocal(UniversalNow())).tooltip);
+    window->Tray1()->RefreshTimer()->setInterval(1);
+    QTest::qWait(50);
+    const QString after =
+        QString::fromStdString(ComputeDayValues(UniversalToLocal(UniversalNow())).tooltip);
+    QVERIFY(!window->isVisible());
+    QVERIFY(window->Tray1()->Visible());
+    QVERIFY(!window->Balloon());
+    QCOMPARE(window->SelectedMoment(), SerialDate::FromFields(2006, 3, 5, 12, 0, 0));
+    QVERIFY2(window->Tray1()->ToolTip() == before || window->Tray1()->ToolTip() == after,
+             qPrintable(window->Tray1()->ToolTip()));
+    // The user's own pointer on the icon brings the reminder and the window.
+    emit window->Tray1()->SystemIcon()->activated(QSystemTrayIcon::Trigger);
+    QTRY_VERIFY(window->isVisible());
   }
 
   void exitFromTheIconMenu() {
@@ -235,6 +325,8 @@ class DesktopWindowTest : public QObject {
     QVERIFY(!window->Tray1()->Visible());
     QVERIFY(window->ToTrayAction()->isChecked());
     QVERIFY(!window->ToTrayAction()->isEnabled());
+    QCOMPARE(window->ToTrayAction()->toolTip(), QString("Нет области уведомлений"));
+    QVERIFY(window->OptionsMenu()->toolTipsVisible());
     QVERIFY(window->close());
     QCOMPARE(Stored("ToTray"), "True");  // kept for a desktop that has one
     QCOMPARE(Stored("InTray"), "False");
@@ -242,6 +334,8 @@ class DesktopWindowTest : public QObject {
 
   void closingWithoutTheOptionEnds() {
     Open(true);
+    QVERIFY(window->ToTrayAction()->isEnabled());
+    QCOMPARE(window->ToTrayAction()->toolTip(), window->ToTrayAction()->text());  // none of its own
     QVERIFY(window->close());
     QVERIFY(!window->Tray1()->Visible());
     QCOMPARE(Stored("ToTray"), "False");

@@ -246,6 +246,37 @@ class MainWindowTest : public QObject {
     QCOMPARE(window->LastDate, target);
   }
 
+  // Ten lunations forward by a "next" link, then back by its "previous" link:
+  // every jump moves on by one lunation and the way back retraces it.
+  void phaseLinksWalkTenLunations_data() {
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QString>("previous");
+    QTest::newRow("new moons") << "Label2"
+                               << "Label1";
+    QTest::newRow("full moons") << "Label11"
+                                << "Label12";
+  }
+  void phaseLinksWalkTenLunations() {
+    QFETCH(QString, next);
+    QFETCH(QString, previous);
+    Select(At(2026, 11, 20));
+    auto* nextLink = window->findChild<LinkLabel*>(next);
+    auto* previousLink = window->findChild<LinkLabel*>(previous);
+    QStringList visited;
+    for (int step = 0; step < 10; ++step) {
+      const SerialDate before = window->SelectedMoment();
+      QTest::mouseClick(nextLink, Qt::LeftButton);
+      const double days = window->SelectedMoment().value - before.value;
+      QVERIFY2(days > (step == 0 ? 0.0 : 29.2) && days < 29.9,
+               qPrintable(QString("step %1: %2 days").arg(step).arg(days)));
+      visited << FromUtf8(GeneralDateText(window->SelectedMoment()));
+    }
+    for (int step = 8; step >= 0; --step) {
+      QTest::mouseClick(previousLink, Qt::LeftButton);
+      QCOMPARE(FromUtf8(GeneralDateText(window->SelectedMoment())), visited[step]);
+    }
+  }
+
   void nowRecomputesEvenInTheSameSecond() {
     window->Now();
     window->Now();
@@ -269,6 +300,33 @@ class MainWindowTest : public QObject {
     QTest::keyClick(month, Qt::Key_Left);
     QTRY_VERIFY(day->hasFocus());
     QCOMPARE(window->SelectedMoment(), At(2006, 3, 15));  // moving the focus changes nothing
+  }
+
+  // A click or Tab into a picker selects its field, so typing replaces it.
+  void typingIntoAPickerReplacesItsValue() {
+    Select(At(2006, 3, 12));
+    window->activateWindow();
+    auto* day = window->findChild<QWidget*>("DTPicker1");
+    QLineEdit* dayEdit = day->findChild<QLineEdit*>();
+    // Twice: into the field from elsewhere, and again where it has the focus.
+    for (const int target : {15, 17}) {
+      window->TimePicker()->setFocus(Qt::OtherFocusReason);
+      QTRY_VERIFY(window->TimePicker()->hasFocus());
+      // Between the two digits, where a click leaves the cursor.
+      const QPoint between(dayEdit->fontMetrics().horizontalAdvance("1") + 3,
+                           dayEdit->height() / 2);
+      QTest::mouseClick(dayEdit, Qt::LeftButton, {}, between);
+      QTest::mouseClick(dayEdit, Qt::LeftButton, {}, between);
+      QTRY_VERIFY(day->hasFocus());
+      QTest::keyClicks(day, QString::number(target));
+      QCOMPARE(window->SelectedMoment(), At(2006, 3, target));
+    }
+
+    auto* year = window->findChild<QWidget*>("DTPicker3");
+    year->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(year->hasFocus());
+    QTest::keyClicks(year, "2010");
+    QCOMPARE(window->SelectedMoment(), At(2010, 3, 17));
   }
 
   void nowTooltipFollowsTheClockWhileThePanelStays() {

@@ -163,14 +163,23 @@ class BalloonTest : public QObject {
   void aLongTitleIsShownWhole_data() {
     QTest::addColumn<QString>("title");
     QTest::newRow("reminder") << "Заметки на 30 сентября 2006";
+    QTest::newRow("reminder, 28 September") << "Заметки на 28 сентября 2026";
     QTest::newRow("preview") << "30 декабря 2026 - заметки";
+    QTest::newRow("short") << "Заметки на 1 мая 2026";
   }
+  // Whole, and inside the band: clear of the sheet on its left and of the
+  // balloon's border on its right.
   void aLongTitleIsShownWhole() {
     QFETCH(QString, title);
     Balon balloon(nullptr);
     balloon.Compose(title, "x", 1000);
-    QCOMPARE(balloon.Title()->text(), title);
-    QVERIFY(balloon.Title()->fontMetrics().horizontalAdvance(title) <= balloon.Title()->width());
+    QLabel* label = balloon.Title();
+    QCOMPARE(label->text(), title);
+    const int advance = label->fontMetrics().horizontalAdvance(title);
+    QVERIFY(advance <= label->width());
+    QVERIFY2(label->x() >= art::kBalloonTitleLeft, qPrintable(QString::number(label->x())));
+    QVERIFY2(label->x() + advance <= art::kBalloonTitleRight,
+             qPrintable(QString::number(label->x() + advance)));
   }
 
   void aClickClosesAndEscapeCloses() {

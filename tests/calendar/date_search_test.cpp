@@ -58,6 +58,12 @@ class DateSearchTest : public QObject {
     QCOMPARE(block->ModeList()->count(), 4);
     QCOMPARE(block->ModeList()->itemText(3), QString("Период лунных дней и знак"));
     QCOMPARE(block->ModeList()->currentIndex(), 0);
+    // Every mode reads whole in the closed list.
+    QVERIFY2(block->ModeList()->sizeHint().width() <= block->ModeList()->width(),
+             qPrintable(QString("%1 > %2 at %3 pt")
+                            .arg(block->ModeList()->sizeHint().width())
+                            .arg(block->ModeList()->width())
+                            .arg(block->ModeList()->font().pointSizeF())));
     for (QComboBox* days : {block->DayList(), block->LastDayList()}) {
       QCOMPARE(days->count(), 32);
       QCOMPARE(days->itemText(31), QString("31"));
@@ -88,7 +94,7 @@ class DateSearchTest : public QObject {
     QTest::newRow("2 lunar day and sign")
         << 2 << "Лунный день:" << true << 7590 << false << true << QPoint(7620, 2730);
     QTest::newRow("3 range and sign")
-        << 3 << "Л/д: c                   по" << true << 6570 << true << true << QPoint(7620, 2730);
+        << 3 << "Л/д: с                   по" << true << 6570 << true << true << QPoint(7620, 2730);
   }
   void modeLayout() {
     QFETCH(int, mode);
@@ -110,6 +116,19 @@ class DateSearchTest : public QObject {
     if (signCaptionShown) QCOMPARE(block->SignCaption()->text(), QString("Луна в зодиаке:"));
     QCOMPARE(block->SignList()->isVisible(), !signAt.isNull());
     if (!signAt.isNull()) QCOMPARE(Twips(block->SignList()), signAt);
+    if (mode == 3) {
+      // "по" stands clear between the two lists.
+      QLabel* label = block->CriterionCaption();
+      const qreal start = label->x() + RangeTailX(caption, label->font());
+      const qreal end = start + QFontMetricsF(label->font()).horizontalAdvance("по");
+      const QRect first = block->DayList()->geometry(), last = block->LastDayList()->geometry();
+      QVERIFY2(start >= first.x() + first.width() + 2 && end <= last.x() - 2,
+               qPrintable(QString("%1..%2 between %3 and %4")
+                              .arg(start)
+                              .arg(end)
+                              .arg(first.x() + first.width())
+                              .arg(last.x())));
+    }
   }
 
   void busyBarStepsAndStartsOver() {
@@ -240,6 +259,18 @@ class DateSearchTest : public QObject {
     QCOMPARE(block->Results()->count(), 0);
     QVERIFY(block->Results()->isVisible());
     QVERIFY(block->GoToIcon()->isHidden());
+    // The empty list says so, readably inside it.
+    QLabel* nothing = block->NothingFound();
+    QVERIFY(nothing->isVisible());
+    QCOMPARE(nothing->text(), QString("Ничего не найдено"));
+    QVERIFY(nothing->fontMetrics().horizontalAdvance(nothing->text()) <= nothing->width());
+    QVERIFY(block->Results()->viewport()->rect().contains(nothing->geometry()));
+    // The next search takes it away.
+    SelectMode(1);
+    block->Label70_Click();
+    QVERIFY(nothing->isHidden());
+    WaitForEnd();
+    QVERIFY(nothing->isHidden());
   }
 
   void noDaysLeftEndsAtOnce_data() {

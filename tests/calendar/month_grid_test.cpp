@@ -8,6 +8,7 @@
 #include "calendar/sign_legend.h"
 #include "engine/lunar_day.h"
 #include "engine/word_tables.h"
+#include "engine/zodiac.h"
 #include "tests/support/tz_guard.h"
 #include "ui/colour_steps.h"
 
@@ -141,8 +142,17 @@ class MonthGridTest : public QObject {
 
   void legendAndHeaders() {
     page->Fill(Date(2026, 12, 1), Date(1950, 1, 1));  // two-digit lunar days, two signs
-    QCOMPARE(SignLegend::Caption(3), QString("Близнецы (Луна нисходящая / Дни света)"));
-    QCOMPARE(SignLegend::Caption(9), QString("Стрелец (Луна восходящая / Дни тепла)"));
+    // The course words say what the panel says for the same sign.
+    QCOMPARE(SignLegend::Caption(1), QString("Овен (Луна восходящая / Дни тепла)"));
+    QCOMPARE(SignLegend::Caption(3), QString("Близнецы (Луна восходящая / Дни света)"));
+    QCOMPARE(SignLegend::Caption(9), QString("Стрелец (Луна нисходящая / Дни тепла)"));
+    QCOMPARE(SignLegend::Caption(12), QString("Рыбы (Луна восходящая / Дни воды)"));
+    for (int sign = 1; sign <= 12; ++sign) {
+      const std::string_view word = MoonCourse(sign).word;
+      const QString course = QString::fromUtf8(word.data(), qsizetype(word.size())).toLower();
+      QVERIFY2(SignLegend::Caption(sign).contains("(Луна " + course + " / "),
+               qPrintable(SignLegend::Caption(sign)));
+    }
     auto* legend = window->findChild<SignLegend*>("Frame5");
     for (int sign = 1; sign <= 12; ++sign) {
       QVERIFY(legend->rect().contains(legend->CaptionRect(sign)));

@@ -2,6 +2,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -11,6 +12,7 @@
 #include "calendar/calendar_page.h"
 #include "calendar/notes_editor.h"
 #include "calendar/notes_store.h"
+#include "ui/twips.h"
 
 using namespace selenar;
 
@@ -117,6 +119,24 @@ class NotesTest : public QObject {
     editor.open();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     QCOMPARE(editor.frameGeometry().bottomRight(), window->frameGeometry().bottomRight());
+  }
+
+  // The window manager shows the whole title beside its icon and buttons; a
+  // widened editor keeps its links inside and its text as wide as its panel.
+  void editorIsWideEnoughForItsTitle() {
+    const QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    for (const SerialDate date : {At(2006, 3, 5), At(2026, 9, 28), At(2026, 12, 15)}) {
+      FormDesc editor(window.get(), *notes, date, colours);
+      const int title = QFontMetrics(titleFont).horizontalAdvance(editor.windowTitle());
+      QVERIFY2(editor.width() >= title + 120, qPrintable(editor.windowTitle()));
+      for (QWidget* link :
+           {static_cast<QWidget*>(editor.ClearLink()), static_cast<QWidget*>(editor.OkLink()),
+            static_cast<QWidget*>(editor.CancelLink())}) {
+        QVERIFY(editor.rect().contains(link->geometry()));
+      }
+      auto* panel = editor.findChild<QWidget*>("Shape1");
+      QCOMPARE(editor.width() - (panel->x() + panel->width()), Px(90));
+    }
   }
 
   void okStoresAndAnEmptyTextDeletes() {

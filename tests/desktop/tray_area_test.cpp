@@ -62,6 +62,22 @@ class TrayAreaTest : public QObject {
     QVERIFY(!tray.SystemIcon()->isVisible());
   }
 
+  // The minute's refresh asks for a new tip only: it is not the user's pointer.
+  void theRefreshAsksForTheTipOnly() {
+    TrayArea tray;
+    tray.SetIcon(SomeIcon());
+    tray.SetVisible(true);
+    QSignalSpy moves(&tray, &TrayArea::MouseMove);
+    QSignalSpy refreshes(&tray, &TrayArea::TipRefresh);
+    QCOMPARE(tray.RefreshTimer()->interval(), 60 * 1000);
+    QVERIFY(tray.RefreshTimer()->isActive());
+    tray.RefreshTimer()->setInterval(1);
+    QTRY_VERIFY(refreshes.count() > 0);
+    QCOMPARE(moves.count(), 0);
+    tray.SetVisible(false);
+    QVERIFY(!tray.RefreshTimer()->isActive());
+  }
+
   void clicksBecomeMouseEvents_data() {
     QTest::addColumn<int>("reason");
     QTest::addColumn<int>("moves");
@@ -80,6 +96,9 @@ class TrayAreaTest : public QObject {
     QSignalSpy downs(&tray, &TrayArea::MouseDown);
     QSignalSpy doubles(&tray, &TrayArea::DblClick);
     emit tray.SystemIcon()->activated(QSystemTrayIcon::ActivationReason(reason));
+    // Nothing reaches the owner while the platform is still delivering the click.
+    QCOMPARE(moves.count() + downs.count() + doubles.count(), 0);
+    QCoreApplication::processEvents();
     QTEST(int(moves.count()), "moves");
     QFETCH(int, down);
     QCOMPARE(downs.count(), down ? 1 : 0);

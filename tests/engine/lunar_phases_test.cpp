@@ -75,9 +75,30 @@ TEST(LunarPhases, NeighbouringPhases) {
   // At the exact full-moon instant both neighbours are the other lunations'.
   EXPECT_EQ(NextFullMoon(fullMoon), JulianDayToSerial(PhaseJulianDay(954, kFullMoon)));
   EXPECT_EQ(PreviousFullMoon(fullMoon), JulianDayToSerial(PhaseJulianDay(952, kFullMoon)));
-  // At the exact new-moon instant it starts the lunation; the next is the following one.
-  EXPECT_EQ(PreviousNewMoon(newMoon), newMoon);
+  // The same at the exact new-moon instant.
+  EXPECT_EQ(PreviousNewMoon(newMoon), JulianDayToSerial(PhaseJulianDay(952, kNewMoon)));
   EXPECT_EQ(NextNewMoon(newMoon), JulianDayToSerial(PhaseJulianDay(954, kNewMoon)));
+}
+
+// A phase shown to the second is read back up to half a second off its
+// instant. From there the neighbours are the other lunations' phases, so
+// that following them always moves on, and back to where one came from.
+TEST(LunarPhases, NeighboursOfAPhaseReadBackToTheSecond) {
+  const double halfSecond = 0.49 / 86400;
+  for (int n = -284; n <= 2201; ++n) {
+    for (const double offset : {-halfSecond, 0.0, halfSecond}) {
+      const SerialDate newMoon = JulianDayToSerial(PhaseJulianDay(n, kNewMoon) + offset);
+      ASSERT_EQ(NextNewMoon(newMoon), JulianDayToSerial(PhaseJulianDay(n + 1, kNewMoon)))
+          << n << " " << offset;
+      ASSERT_EQ(PreviousNewMoon(newMoon), JulianDayToSerial(PhaseJulianDay(n - 1, kNewMoon)))
+          << n << " " << offset;
+      const SerialDate fullMoon = JulianDayToSerial(PhaseJulianDay(n, kFullMoon) + offset);
+      ASSERT_EQ(NextFullMoon(fullMoon), JulianDayToSerial(PhaseJulianDay(n + 1, kFullMoon)))
+          << n << " " << offset;
+      ASSERT_EQ(PreviousFullMoon(fullMoon), JulianDayToSerial(PhaseJulianDay(n - 1, kFullMoon)))
+          << n << " " << offset;
+    }
+  }
 }
 
 TEST(LunarPhases, WaxingUntilTheFullMoonInstant) {

@@ -64,6 +64,9 @@ QImage BusyBlock(QSize size);
 // bottom closes the body.
 inline constexpr int kBalloonWidth = 200, kBalloonTopHeight = 51, kBalloonMiddleHeight = 39,
                      kBalloonBottomHeight = 12;
+// Where a title may run in the top piece's band: clear of the sheet drawn at
+// the band's left and of the band's right end (pixels, right exclusive).
+inline constexpr int kBalloonTitleLeft = 22, kBalloonTitleRight = 190;
 QImage BalloonTop();
 QImage BalloonMiddle();
 QImage BalloonBottom();
