@@ -93,7 +93,7 @@ FormDesc::FormDesc(QWidget* mainWindow, NotesStore& store, SerialDate date,
 
 bool FormDesc::Save() {
   const QString text = text2_->toPlainText();
-  const bool stored = text.isEmpty() ? store_.DeleteNote(date_) : store_.SaveNote(date_, text);
+  const bool stored = store_.SaveNote(date_, text);  // a blank text removes the note
   if (!stored) {
     QMessageBox message(QMessageBox::Warning, "Selenar",
                         "Не удалось записать заметку на диск. Текст остался в окне: "

@@ -1,7 +1,10 @@
 // The notes store over the settings file, and the notes editor.
+#include <sys/stat.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -63,9 +66,23 @@ class NotesTest : public QObject {
     return fresh.value(QString("Descriptions/") + NotesStore::NoteKey(date), "<none>").toString();
   }
 
+  // The settings file gives way to a folder of the same name: as a full disk
+  // does, every write fails, for root too.
+  void BreakTheFile() {
+    QVERIFY(QFile::rename(File(), File() + ".away"));
+    QVERIFY(QDir().mkdir(File()));
+  }
+  void MendTheFile() {
+    QVERIFY(QDir().rmdir(File()));
+    QVERIFY(QFile::rename(File() + ".away", File()));
+  }
+
  private slots:
   void init() {
+    settings.reset();
+    QDir(File()).removeRecursively();  // left by a failed case
     QFile::remove(File());
+    QFile::remove(File() + ".away");
     settings = std::make_unique<QSettings>(File(), QSettings::IniFormat);
     notes = std::make_unique<NotesStore>(*settings);
     window = std::make_unique<QWidget>();
@@ -83,7 +100,6 @@ class NotesTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::newRow("plain") << "Купить семена";
     QTest::newRow("lines") << "Купить семена\r\nПозвонить маме\n";
-    QTest::newRow("blanks only") << "   ";
     QTest::newRow("quotes and separators") << "a, b; c = \"d\" \\ e";
   }
   void notesReachTheDiskAtOnce() {
@@ -95,6 +111,47 @@ class NotesTest : public QObject {
     QVERIFY(notes->DeleteNote(At(2006, 3, 5)));
     QCOMPARE(OnDisk(At(2006, 3, 5)), QString("<none>"));
     QVERIFY(notes->DeleteNote(At(2006, 3, 5)));  // nothing to delete is no error
+  }
+
+  // A text of white space of any kind is no note: nothing is stored, an
+  // earlier note goes, and one stored so by hand reads as none.
+  void blankTextsAreNoNotes_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("blanks") << "   ";
+    QTest::newRow("line breaks and tabs") << "\r\n\t\n";
+    QTest::newRow("ideographic space") << QString(QChar(0x3000));
+    QTest::newRow("no-break and em spaces") << QString(QChar(0x00A0)) + QChar(0x2003) + " ";
+    QTest::newRow("line and paragraph separators") << QString(QChar(0x2028)) + QChar(0x2029);
+  }
+  void blankTextsAreNoNotes() {
+    QFETCH(QString, text);
+    QVERIFY(notes->SaveNote(At(2006, 3, 5), text));
+    QCOMPARE(OnDisk(At(2006, 3, 5)), QString("<none>"));
+    QVERIFY(notes->SaveNote(At(2006, 3, 5), "note"));
+    QVERIFY(notes->SaveNote(At(2006, 3, 5), text));
+    QCOMPARE(OnDisk(At(2006, 3, 5)), QString("<none>"));
+    settings->setValue("Descriptions/06.03.2006", text);
+    QCOMPARE(notes->ReadNote(At(2006, 3, 6)), QString());
+  }
+
+  // A settings file that has become a link to something other than a
+  // regular file is never opened (a pipe would block) nor replaced: the save
+  // fails and says so.
+  void aLinkToAPipeIsNotReplaced() {
+    QVERIFY(notes->SaveNote(At(2006, 3, 4), "before"));
+    const QString fifo = folder.filePath("fifo");
+    QFile::remove(fifo);
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QVERIFY(QFile::remove(File()));
+    QVERIFY(QFile::link(fifo, File()));
+    QVERIFY(!notes->SaveNote(At(2006, 3, 5), "note"));
+    QVERIFY(!notes->DeleteNote(At(2006, 3, 4)));
+    QVERIFY(QFileInfo(File()).isSymLink());
+    QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+    QCOMPARE(notes->ReadNote(At(2006, 3, 4)), QString("before"));
+    settings.reset();
+    QFile::remove(File());
+    QFile::remove(fifo);
   }
 
   void otherKeysAreLeftAlone() {
@@ -200,6 +257,59 @@ class NotesTest : public QObject {
     QVERIFY(!editor.isVisible());
     QSettings fresh(folder.filePath("not-a-folder/notes.ini"), QSettings::IniFormat);
     QCOMPARE(fresh.value("Descriptions/05.03.2006").toString(), QString("важное"));
+  }
+
+  // A failed save leaves nothing pending: after Отмена the store shows the
+  // stored text, and a later write of another note cannot bring the draft
+  // back. A retry that succeeds reports success.
+  void aFailedSaveLeavesNothingBehind_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("retry");
+    QTest::newRow("changed, then cancelled") << "ORIGINAL" << "draft" << false;
+    QTest::newRow("new, then cancelled") << "" << "draft" << false;
+    QTest::newRow("cleared, then cancelled") << "ORIGINAL" << "" << false;
+    QTest::newRow("changed, then retried") << "ORIGINAL" << "draft" << true;
+    QTest::newRow("new, then retried") << "" << "draft" << true;
+  }
+  void aFailedSaveLeavesNothingBehind() {
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(bool, retry);
+    const SerialDate day = At(2006, 3, 5);
+    QVERIFY(notes->SaveNote(At(2006, 3, 1), "neighbour"));
+    if (!stored.isEmpty()) QVERIFY(notes->SaveNote(day, stored));
+    BreakTheFile();
+    {
+      FormDesc editor(window.get(), *notes, day, colours);
+      editor.open();
+      editor.Text()->setPlainText(typed);
+      QString message;
+      AnswerNextBox(QMessageBox::Ok, &message);
+      QTest::mouseClick(editor.OkLink(), Qt::LeftButton);
+      QVERIFY(message.contains("Не удалось"));
+      QVERIFY(editor.isVisible());
+      QCOMPARE(notes->ReadNote(day), stored);
+      if (retry) {
+        MendTheFile();
+        message.clear();
+        AnswerNextBox(QMessageBox::Ok, &message);  // should it fail again
+        QTest::mouseClick(editor.OkLink(), Qt::LeftButton);
+        QCoreApplication::processEvents();  // the answer that found no box
+        QCOMPARE(message, QString());
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        QCOMPARE(OnDisk(day), typed.isEmpty() ? QString("<none>") : typed);
+        return;
+      }
+      QTest::mouseClick(editor.CancelLink(), Qt::LeftButton);
+    }
+    QCOMPARE(notes->ReadNote(day), stored);
+    FormDesc reopened(window.get(), *notes, day, colours);
+    QCOMPARE(reopened.Text()->toPlainText(), stored);
+    MendTheFile();
+    QVERIFY(notes->SaveNote(At(2006, 3, 1), "another write"));
+    settings.reset();  // and the last flush at exit
+    QCOMPARE(OnDisk(day), stored.isEmpty() ? QString("<none>") : stored);
   }
 
   void deleteQuestion_data() {
