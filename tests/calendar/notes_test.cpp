@@ -266,11 +266,16 @@ class NotesTest : public QObject {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("retry");
-    QTest::newRow("changed, then cancelled") << "ORIGINAL" << "draft" << false;
-    QTest::newRow("new, then cancelled") << "" << "draft" << false;
-    QTest::newRow("cleared, then cancelled") << "ORIGINAL" << "" << false;
-    QTest::newRow("changed, then retried") << "ORIGINAL" << "draft" << true;
-    QTest::newRow("new, then retried") << "" << "draft" << true;
+    QTest::newRow("changed, then cancelled") << "ORIGINAL"
+                                             << "draft" << false;
+    QTest::newRow("new, then cancelled") << ""
+                                         << "draft" << false;
+    QTest::newRow("cleared, then cancelled") << "ORIGINAL"
+                                             << "" << false;
+    QTest::newRow("changed, then retried") << "ORIGINAL"
+                                           << "draft" << true;
+    QTest::newRow("new, then retried") << ""
+                                       << "draft" << true;
   }
   void aFailedSaveLeavesNothingBehind() {
     QFETCH(QString, stored);
