@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
     window.activateWindow();
   });
   // However the event loop ends, the settings are stored once.
-  selenar::QuitOnTerminationRequest(application);
+  // Text typed into an open notes editor is kept as a draft.
+  selenar::QuitOnTerminationRequest(application, [&window] { window.KeepNoteDraft(); });
   QObject::connect(&application, &QCoreApplication::aboutToQuit, &window,
                    &selenar::MainWindow::ExitMe);
   window.Load();

@@ -28,6 +28,10 @@ bool NotesStore::IsBlank(const QString& text) { return text.trimmed().isEmpty();
 
 QString NotesStore::Path(SerialDate date) const { return QString(kGroup) + "/" + NoteKey(date); }
 
+QString NotesStore::DraftPath(SerialDate date) const {
+  return QString(kDraftGroup) + "/" + NoteKey(date);
+}
+
 QString NotesStore::ReadNote(SerialDate date) const {
   const QString text = settings_.value(Path(date)).toString();
   return IsBlank(text) ? QString() : text;
@@ -39,6 +43,20 @@ bool NotesStore::SaveNote(SerialDate date, const QString& text) {
 }
 
 bool NotesStore::DeleteNote(SerialDate date) { return Write(Path(date), std::nullopt); }
+
+QString NotesStore::ReadDraft(SerialDate date) const {
+  return settings_.value(DraftPath(date)).toString();
+}
+
+bool NotesStore::SaveDraft(SerialDate date, const QString& text) {
+  return Write(DraftPath(date), text);
+}
+
+bool NotesStore::DeleteDraft(SerialDate date) {
+  // Most dates have none: nothing to write then.
+  if (!settings_.contains(DraftPath(date))) return true;
+  return Write(DraftPath(date), std::nullopt);
+}
 
 bool NotesStore::Write(const QString& key, const std::optional<QString>& text) {
   if (!IsReplaceableFile(settings_.fileName())) return false;

@@ -15,6 +15,9 @@ class NotesStore {
   explicit NotesStore(QSettings& settings) : settings_(settings) {}
 
   static constexpr const char* kGroup = "Descriptions";
+  // Text left in an open editor when the program was told to end, one per
+  // date, offered the next time the editor opens for that date.
+  static constexpr const char* kDraftGroup = "Drafts";
   // "05.03.2006"; the time of day never enters the key.
   static QString NoteKey(SerialDate date);
 
@@ -30,10 +33,15 @@ class NotesStore {
   // written.
   bool DeleteNote(SerialDate date);
 
+  QString ReadDraft(SerialDate date) const;
+  bool SaveDraft(SerialDate date, const QString& text);
+  bool DeleteDraft(SerialDate date);
+
  private:
   // Stores the text under the key, or removes the key for none.
   bool Write(const QString& key, const std::optional<QString>& text);
   QString Path(SerialDate date) const;
+  QString DraftPath(SerialDate date) const;
 
   QSettings& settings_;
 };

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "calendar/calendar_page.h"
 #include "calendar/notes_editor.h"
@@ -32,6 +33,15 @@ void AnswerNextBox(QMessageBox::StandardButton button, QString* text = nullptr) 
     if (box == nullptr || box->button(button) == nullptr) return;
     if (text) *text = box->text();
     box->button(button)->click();
+  });
+}
+
+// Runs the action on the notes editor once it is the open modal window.
+void WhenEditorOpens(std::function<void(FormDesc*)> action) {
+  QTimer::singleShot(10, [action] {
+    auto* editor = qobject_cast<FormDesc*>(QApplication::activeModalWidget());
+    if (editor == nullptr || !editor->isVisible()) return WhenEditorOpens(action);
+    action(editor);
   });
 }
 
@@ -315,6 +325,51 @@ class NotesTest : public QObject {
     QVERIFY(notes->SaveNote(At(2006, 3, 1), "another write"));
     settings.reset();  // and the last flush at exit
     QCOMPARE(OnDisk(day), stored.isEmpty() ? QString("<none>") : stored);
+  }
+
+  // Text in the editor when the program is told to end becomes the day's
+  // draft; the next opening for that day offers it, and either answer
+  // removes it.
+  void anEndedRunLeavesADraft_data() {
+    QTest::addColumn<bool>("restore");
+    QTest::newRow("restored") << true;
+    QTest::newRow("declined") << false;
+  }
+  void anEndedRunLeavesADraft() {
+    QFETCH(bool, restore);
+    HighlightFrames highlights(window.get(), Qt::yellow, Qt::blue);
+    CalendarPage page(window.get(), *notes, &highlights, {Qt::gray, Qt::lightGray, Qt::darkGray});
+    const SerialDate day = At(2006, 3, 5);
+    QVERIFY(notes->SaveNote(day, "stored"));
+    WhenEditorOpens([&](FormDesc* editor) {
+      editor->Text()->setPlainText("stored, and typed on");
+      page.KeepOpenEditorDraft();  // what a termination request does first
+      editor->reject();
+    });
+    QVERIFY(!page.EditNote(window.get(), day, colours));
+    QCOMPARE(OnDisk(day), QString("stored"));
+    page.KeepOpenEditorDraft();  // no editor open: nothing happens
+    QSettings fresh(File(), QSettings::IniFormat);
+    QCOMPARE(fresh.value("Drafts/05.03.2006").toString(), QString("stored, and typed on"));
+
+    QString question, shown;
+    AnswerNextBox(restore ? QMessageBox::Yes : QMessageBox::No, &question);
+    WhenEditorOpens([&](FormDesc* editor) {
+      shown = editor->Text()->toPlainText();
+      editor->reject();
+    });
+    page.EditNote(window.get(), day, colours);
+    QCOMPARE(question, QString("Восстановить несохранённый текст?"));
+    QCOMPARE(shown, restore ? QString("stored, and typed on") : QString("stored"));
+    QCOMPARE(notes->ReadDraft(day), QString());
+    QCOMPARE(OnDisk(day), QString("stored"));
+
+    // Without a draft nothing is asked.
+    question.clear();
+    AnswerNextBox(QMessageBox::Yes, &question);
+    WhenEditorOpens([](FormDesc* editor) { editor->reject(); });
+    page.EditNote(window.get(), day, colours);
+    QCOMPARE(question, QString());
   }
 
   void deleteQuestion_data() {
