@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTextDocument>
 
 #include "calendar/icon_link.h"
 #include "engine/date_text.h"
@@ -102,7 +103,8 @@ void FormDesc::OfferDraft() {
   if (draft != text2_->toPlainText()) {
     QMessageBox question(QMessageBox::Question, "Selenar", "Восстановить несохранённый текст?",
                          QMessageBox::Yes | QMessageBox::No, this);
-    question.setInformativeText(draft.left(300));
+    // Shown as written, whatever markup the text holds.
+    question.setInformativeText(Qt::convertFromPlainText(draft.left(300)));
     question.button(QMessageBox::Yes)->setText("Да");
     question.button(QMessageBox::No)->setText("Нет");
     if (question.exec() == QMessageBox::Yes) text2_->setPlainText(draft);
