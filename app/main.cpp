@@ -8,6 +8,7 @@
 #include <QTranslator>
 #include <cstdio>
 
+#include "app/home_folder.h"
 #include "app/main_window.h"
 #include "app/settings_store.h"
 #include "app/single_instance.h"
@@ -26,6 +27,9 @@ QString ProgramDataFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before Qt looks for any per-user folder.
+  QString homeError;
+  const bool haveHome = selenar::EnsureHomeFolder(&homeError);
   QApplication application(argc, argv);
   QCoreApplication::setOrganizationName("Vardo_Programming");
   QCoreApplication::setApplicationName("Selenar");
@@ -33,6 +37,12 @@ int main(int argc, char** argv) {
   QTranslator qtTexts;
   if (qtTexts.load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     application.installTranslator(&qtTexts);
+  }
+
+  if (!haveHome) {
+    std::fprintf(stderr, "selenar: %s\n", qPrintable(homeError));
+    QMessageBox::critical(nullptr, "Selenar", homeError);
+    return 1;
   }
 
   // A second start brings the first one forward and ends without a window.
@@ -49,6 +59,10 @@ int main(int argc, char** argv) {
   }
 
   selenar::SettingsStore store;
+  if (!store.Writable()) {
+    std::fprintf(stderr, "selenar: %s\n", qPrintable(store.RefusalText()));
+    QMessageBox::warning(nullptr, "Selenar", store.RefusalText());
+  }
   std::unique_ptr<selenar::Splash> splash;
   // Starting in the notification area shows no splash; without one the window opens.
   if (!store.ReadBool("ToTray", false) || !QSystemTrayIcon::isSystemTrayAvailable()) {
@@ -68,7 +82,8 @@ int main(int argc, char** argv) {
     window.activateWindow();
   });
   // However the event loop ends, the settings are stored once.
-  selenar::QuitOnTerminationRequest(application);
+  // Text typed into an open notes editor is kept as a draft.
+  selenar::QuitOnTerminationRequest(application, [&window] { window.KeepNoteDraft(); });
   QObject::connect(&application, &QCoreApplication::aboutToQuit, &window,
                    &selenar::MainWindow::ExitMe);
   window.Load();

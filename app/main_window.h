@@ -122,6 +122,8 @@ class MainWindow : public QMainWindow {
   void DayMouseMove(int cell);
   void StepMonth(int step);
   void EditNote();
+  // The program is told to end: an open notes editor's text becomes a draft.
+  void KeepNoteDraft();
   void DeleteNote();
   // Closes the reminder balloon.
   void NoBalon();

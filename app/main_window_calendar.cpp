@@ -65,6 +65,8 @@ void MainWindow::EditNote() {
   if (calendar_->EditNote(this, SelectedMoment(), editorColours_)) ShowCalen();
 }
 
+void MainWindow::KeepNoteDraft() { calendar_->KeepOpenEditorDraft(); }
+
 void MainWindow::DeleteNote() {
   if (calendar_->DeleteNote(this, SelectedMoment())) ShowCalen();
 }

@@ -117,6 +117,8 @@ void MainWindow::Now() {
 }
 
 void MainWindow::SetTime(SerialDate moment) {
+  // A system clock outside the range selects the nearest end of it.
+  moment = NearestSelectableMoment(moment);
   readyMarker.clear();
   dayPicker_->SetMoment(moment);
   monthPicker_->SetMoment(moment);

@@ -1,17 +1,45 @@
 #include "app/settings_store.h"
 
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 #include <cmath>
 
 #include "app/plain_ini_format.h"
+#include "ui/replaceable_file.h"
 
 namespace selenar {
 
-SettingsStore::SettingsStore()
-    : settings_(std::make_unique<QSettings>(PlainIniFormat(), QSettings::UserScope,
-                                            "Vardo_Programming", "Selenar")) {}
+SettingsStore::SettingsStore() {
+  // Where Qt keeps a user-scope file of this organisation and application.
+  Open(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+       "/Vardo_Programming/Selenar.conf");
+}
 
-SettingsStore::SettingsStore(const QString& fileName)
-    : settings_(std::make_unique<QSettings>(fileName, PlainIniFormat())) {}
+SettingsStore::SettingsStore(const QString& fileName) { Open(fileName); }
+
+void SettingsStore::Open(const QString& fileName) {
+  fileName_ = fileName;
+  writable_ = IsReplaceableFile(fileName);
+  if (writable_) {
+    settings_ = std::make_unique<QSettings>(fileName, PlainIniFormat());
+    return;
+  }
+  // Reading a pipe would block, and a write would replace the device the
+  // link names. The settings live in memory over a file that cannot be
+  // made, even by root: its folder is a plain file.
+  QFile blocker(standIn_.filePath("blocked"));
+  blocker.open(QIODevice::WriteOnly);
+  settings_ =
+      std::make_unique<QSettings>(standIn_.filePath("blocked/Selenar.conf"), PlainIniFormat());
+}
+
+QString SettingsStore::RefusalText() const {
+  return QString(
+             "Файл настроек %1 не является обычным файлом. Программа не будет ни читать, "
+             "ни записывать его: настройки и заметки этого сеанса не сохранятся.")
+      .arg(QDir::toNativeSeparators(fileName_));
+}
 
 QString SettingsStore::Path(const QString& section, const QString& key) const {
   return section.isEmpty() ? key : section + "/" + key;
@@ -32,6 +60,7 @@ void SettingsStore::DeleteSetting(const QString& section, const QString& key) {
 }
 
 bool SettingsStore::Sync() {
+  if (!writable_) return false;
   settings_->sync();
   return settings_->status() == QSettings::NoError;
 }

@@ -2,6 +2,7 @@
 
 #include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
 #include <memory>
 #include <optional>
 
@@ -15,6 +16,15 @@ class SettingsStore {
   SettingsStore();
   // A store in the given file, for tests.
   explicit SettingsStore(const QString& fileName);
+
+  // The settings file. When something other than a regular file stands
+  // there (a link to a device, a pipe, a folder), it is neither read nor
+  // written: the settings live in memory for this run, and every write
+  // fails.
+  QString FileName() const { return fileName_; }
+  bool Writable() const { return writable_; }
+  // "Файл настроек ... не обычный файл ..."
+  QString RefusalText() const;
 
   static constexpr const char* kMainSection = "";
   static constexpr const char* kNotesSection = "Descriptions";
@@ -42,6 +52,11 @@ class SettingsStore {
 
  private:
   QString Path(const QString& section, const QString& key) const;
+  void Open(const QString& fileName);
+
+  QString fileName_;
+  bool writable_ = true;
+  QTemporaryDir standIn_;
   std::unique_ptr<QSettings> settings_;
 };
 

@@ -64,6 +64,16 @@ SingleInstance::Claim SingleInstance::ClaimInstance() {
         QString("Папка %1 принадлежит другому пользователю.").arg(QDir::toNativeSeparators(folder));
     return Claim::Failed;
   }
+  // A folder or any other non-file under the lock's name can never be
+  // locked, and no running program is to blame.
+  const QFileInfo lockInfo(lockPath_);
+  if (lockInfo.isSymLink() || (lockInfo.exists() && !lockInfo.isFile())) {
+    error_ = QString(
+                 "Файл блокировки %1 не является обычным файлом (это папка или ссылка). "
+                 "Удалите его и запустите программу снова.")
+                 .arg(QDir::toNativeSeparators(lockPath_));
+    return Claim::Failed;
+  }
   lock_ = std::make_unique<QLockFile>(lockPath_);
   // A lock is stale only when its process is gone, never because of its age:
   // the program runs for days.

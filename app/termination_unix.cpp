@@ -21,13 +21,15 @@ void OnSignal(int) {
 
 }  // namespace
 
-void QuitOnTerminationRequest(QCoreApplication& application) {
+void QuitOnTerminationRequest(QCoreApplication& application,
+                              const std::function<void()>& beforeQuit) {
   if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalSockets) != 0) return;
   auto* notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, &application);
-  QObject::connect(notifier, &QSocketNotifier::activated, &application, [notifier] {
+  QObject::connect(notifier, &QSocketNotifier::activated, &application, [notifier, beforeQuit] {
     char byte = 0;
     [[maybe_unused]] const auto read = ::read(signalSockets[1], &byte, 1);
     notifier->setEnabled(false);
+    if (beforeQuit) beforeQuit();
     // Not quit(): a window that hides itself on close would cancel that.
     QCoreApplication::exit(0);
   });

@@ -239,7 +239,15 @@ void CalendarPage::SelectCell(int index) {
 bool CalendarPage::EditNote(QWidget* window, SerialDate selected,
                             const NotesEditorColours& colours) {
   FormDesc editor(window, notes_, selected, colours);
-  return editor.exec() == QDialog::Accepted;
+  openEditor_ = &editor;
+  editor.OfferDraft();
+  const bool stored = editor.exec() == QDialog::Accepted;
+  openEditor_ = nullptr;
+  return stored;
+}
+
+void CalendarPage::KeepOpenEditorDraft() {
+  if (openEditor_) openEditor_->KeepDraft();
 }
 
 bool CalendarPage::DeleteNote(QWidget* window, SerialDate selected) {

@@ -50,6 +50,9 @@ class CalendarPage : public QObject {
 
   // Opens the notes editor for the date; true when the user stored a change.
   bool EditNote(QWidget* window, SerialDate selected, const NotesEditorColours& colours);
+  // Keeps the text of an open notes editor as a draft (the program is told
+  // to end).
+  void KeepOpenEditorDraft();
   // Asks, then deletes the date's note; true when the user confirmed.
   bool DeleteNote(QWidget* window, SerialDate selected);
 
@@ -81,6 +84,7 @@ class CalendarPage : public QObject {
 
   NotesStore& notes_;
   HighlightFrames* highlights_;
+  FormDesc* openEditor_ = nullptr;  // while the notes editor is open
   std::array<DayCell*, kMonthCells> cells_{};
   std::vector<GradientBar*> bars_;
   QFrame* shape7_ = nullptr;  // around the month bar and the grid

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTextDocument>
 #include <algorithm>
 
 #include "calendar/icon_link.h"
@@ -114,9 +115,29 @@ FormDesc::FormDesc(QWidget* mainWindow, NotesStore& store, SerialDate date,
   text2_->setFocus();
 }
 
+void FormDesc::KeepDraft() {
+  const QString text = text2_->toPlainText();
+  if (text != store_.ReadNote(date_) && !NotesStore::IsBlank(text)) store_.SaveDraft(date_, text);
+}
+
+void FormDesc::OfferDraft() {
+  const QString draft = store_.ReadDraft(date_);
+  if (draft.isEmpty()) return;
+  if (draft != text2_->toPlainText()) {
+    QMessageBox question(QMessageBox::Question, "Selenar", "Восстановить несохранённый текст?",
+                         QMessageBox::Yes | QMessageBox::No, this);
+    // Shown as written, whatever markup the text holds.
+    question.setInformativeText(Qt::convertFromPlainText(draft.left(300)));
+    question.button(QMessageBox::Yes)->setText("Да");
+    question.button(QMessageBox::No)->setText("Нет");
+    if (question.exec() == QMessageBox::Yes) text2_->setPlainText(draft);
+  }
+  store_.DeleteDraft(date_);
+}
+
 bool FormDesc::Save() {
   const QString text = text2_->toPlainText();
-  const bool stored = text.isEmpty() ? store_.DeleteNote(date_) : store_.SaveNote(date_, text);
+  const bool stored = store_.SaveNote(date_, text);  // a blank text removes the note
   if (!stored) {
     QMessageBox message(QMessageBox::Warning, "Selenar",
                         "Не удалось записать заметку на диск. Текст остался в окне: "

@@ -39,6 +39,13 @@ class FormDesc : public QDialog {
   // The Ok action; false (dialog left open) when the note could not be stored.
   bool Save();
 
+  // The program is told to end while the editor is open: the text, when it
+  // differs from the stored note, is kept as the date's draft.
+  void KeepDraft();
+  // A draft kept for the date is offered ("Восстановить несохранённый
+  // текст?"); either answer removes it from the store.
+  void OfferDraft();
+
  private:
   NotesStore& store_;
   SerialDate date_;

@@ -70,7 +70,11 @@ std::string Quoted(std::string_view input) {
 }
 
 SerialDate ParseMoment(std::string_view text) {
-  if (text == "now") return UniversalToLocal(UniversalNow());
+  if (text == "now") {
+    const SerialDate now = UniversalToLocal(UniversalNow());
+    if (!IsSelectableMoment(now)) throw UsageError(RangeMessage() + ": now (the system clock)");
+    return now;
+  }
   static const std::regex pattern(
       R"((\d{4})-(\d{2})-(\d{2})(?:[ T](\d{1,2}):(\d{2})(?::(\d{2}))?)?)");
   std::smatch match;

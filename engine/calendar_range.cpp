@@ -11,4 +11,11 @@ bool IsSelectableMoment(SerialDate local) {
   return f.year >= kFirstYear && f.year <= kLastYear;
 }
 
+SerialDate NearestSelectableMoment(SerialDate local) {
+  if (IsSelectableMoment(local)) return local;
+  // A clock that reads no number at all is treated as the start.
+  if (!(local.Instant() > FirstSelectableDate().Instant())) return FirstSelectableDate();
+  return SerialDate::FromFields(kLastYear, 12, 31, 23, 59, 59);
+}
+
 }  // namespace selenar

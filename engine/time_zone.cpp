@@ -94,11 +94,24 @@ class SystemTimeZone::Zone {
 
  private:
   // "std offset[dst[offset][,rule]]": a name of three or more letters (or
-  // one in angle brackets) and an hour offset.
+  // one in angle brackets) and an offset of at most 24 hours, minutes and
+  // seconds below 60; the C library would quietly clamp "ABC+99" to a day.
   static bool IsPosixRule(const char* text) {
     static const std::regex rule(
-        R"(([A-Za-z]{3,}|<[A-Za-z0-9+-]{3,}>)[+-]?\d{1,2}(:\d{2}){0,2}.*)");
-    return std::regex_match(text, rule);
+        R"((?:[A-Za-z]{3,}|<[A-Za-z0-9+-]{3,}>)([+-]?\d{1,2}(?::\d{2}){0,2})(?:(?:[A-Za-z]{3,}|<[A-Za-z0-9+-]{3,}>)([+-]?\d{1,2}(?::\d{2}){0,2})?)?(,.*)?)");
+    std::cmatch match;
+    if (!std::regex_match(text, match, rule)) return false;
+    return IsPosixOffset(match[1].str()) && (!match[2].matched || IsPosixOffset(match[2].str()));
+  }
+
+  static bool IsPosixOffset(const std::string& offset) {
+    static const std::regex parts(R"([+-]?(\d{1,2})(?::(\d{2}))?(?::(\d{2}))?)");
+    std::smatch match;
+    if (!std::regex_match(offset, match, parts)) return false;
+    const int hours = std::stoi(match[1].str());
+    const int minutes = match[2].matched ? std::stoi(match[2].str()) : 0;
+    const int seconds = match[3].matched ? std::stoi(match[3].str()) : 0;
+    return hours <= 24 && minutes <= 59 && seconds <= 59;
   }
 
   cctz::time_zone zone_;

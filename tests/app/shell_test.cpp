@@ -1,13 +1,19 @@
 // Settings, start-up, single instance and shutdown, under the offscreen
 // platform.
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/home_folder.h"
 #include "app/main_window.h"
 #include "app/single_instance.h"
 #include "app/window_settings.h"
@@ -223,6 +229,102 @@ class ShellTest : public QObject {
     SingleInstance instance(folder.filePath("plain-file/runtime"));
     QCOMPARE(instance.ClaimInstance(), SingleInstance::Claim::Failed);
     QVERIFY(instance.ErrorText().contains(instance.LockPath()));
+  }
+
+  // A folder in the lock's place says so, not that a program runs.
+  void aFolderInPlaceOfTheLockIsNamed() {
+    QTemporaryDir runtime;
+    QVERIFY(QDir(runtime.path()).mkdir("selenar.lock"));
+    SingleInstance instance(runtime.path());
+    QCOMPARE(instance.ClaimInstance(), SingleInstance::Claim::Failed);
+    QVERIFY(instance.ErrorText().contains(instance.LockPath()));
+    QVERIFY(!instance.ErrorText().contains("уже запущена"));
+  }
+
+  // Without a usable HOME the per-user folders come from the password
+  // database, never from the file-system root.
+  void homeComesFromThePasswordDatabase() {
+    const passwd* user = ::getpwuid(::getuid());
+    if (user == nullptr || user->pw_dir == nullptr) QSKIP("no password entry for this user");
+    const QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    for (const char* value : {static_cast<const char*>(nullptr), "", "relative/home"}) {
+      if (value) {
+        qputenv("HOME", value);
+      } else {
+        qunsetenv("HOME");
+      }
+      QString error;
+      QVERIFY(EnsureHomeFolder(&error));
+      QCOMPARE(qgetenv("HOME"), QByteArray(user->pw_dir));
+      QVERIFY(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                  .startsWith(QFile::decodeName(user->pw_dir)));
+    }
+    qputenv("HOME", "/somewhere/else");
+    QVERIFY(EnsureHomeFolder(nullptr));
+    QCOMPARE(qgetenv("HOME"), QByteArray("/somewhere/else"));  // a set HOME is the user's
+    qputenv("HOME", home);
+    if (!config.isNull()) qputenv("XDG_CONFIG_HOME", config);
+  }
+
+  // A settings file that links to a pipe, a folder or nowhere is neither
+  // read nor replaced; the settings live in memory for the run. A link to a
+  // regular file is followed.
+  void onlyRegularSettingsFilesAreWritten() {
+    QTemporaryDir place;
+    const QString fifo = place.filePath("fifo"), link = place.filePath("settings.ini");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QVERIFY(QDir(place.path()).mkdir("folder"));
+    for (const QString& target : {fifo, place.filePath("folder"), place.filePath("nowhere")}) {
+      QVERIFY(QFile::link(target, link));
+      {
+        SettingsStore store(link);
+        QVERIFY(!store.Writable());
+        QVERIFY(store.RefusalText().contains(link));
+        store.WriteInt("Top", 1500);
+        QCOMPARE(store.ReadInt("Top", 0), 1500);
+        QVERIFY(!store.Sync());
+      }
+      QVERIFY(QFileInfo(link).isSymLink());
+      QVERIFY(!QFileInfo(target).isFile());
+      QVERIFY(!QFile::exists(place.filePath("nowhere")));
+      QVERIFY(QFile::remove(link));
+    }
+    // A file that becomes a link to a pipe while the program runs.
+    {
+      SettingsStore store(link);
+      QVERIFY(store.Writable());
+      QVERIFY(QFile::remove(link) || true);
+      QVERIFY(QFile::link(fifo, link));
+      store.WriteInt("Top", 1500);
+      QVERIFY(!store.Sync());
+    }
+    QVERIFY(QFileInfo(link).isSymLink() && QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+    QVERIFY(QFile::remove(link));
+    // Through a link to a regular file, the file is written and the link stays.
+    QFile real(place.filePath("real.ini"));
+    QVERIFY(real.open(QIODevice::WriteOnly));
+    real.close();
+    QVERIFY(QFile::link(real.fileName(), link));
+    {
+      SettingsStore store(link);
+      QVERIFY(store.Writable());
+      store.WriteInt("Top", 1500);
+      QVERIFY(store.Sync());
+    }
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(SettingsStore(real.fileName()).ReadInt("Top", 0), 1500);
+  }
+
+  // A system clock outside the range selects the nearest end of it.
+  void aClockOutsideTheRangeSelectsItsEnd() {
+    SettingsStore store(StoreFile());
+    auto window = MakeWindow(store);
+    window->Load();
+    window->SetTime(SerialDate::FromFields(2300, 6, 30, 12));
+    QCOMPARE(window->SelectedMoment(), SerialDate::FromFields(2100, 12, 31, 23, 59, 59));
+    window->SetTime(SerialDate::FromFields(1850, 12, 1, 23, 59));
+    QCOMPARE(window->SelectedMoment(), SerialDate::FromFields(1900, 1, 1));
   }
 
   // A lock folder that belongs to another user is refused, not shared.

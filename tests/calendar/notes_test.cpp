@@ -1,13 +1,17 @@
 // The notes store over the settings file, and the notes editor.
+#include <sys/stat.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "calendar/calendar_page.h"
 #include "calendar/notes_editor.h"
@@ -31,6 +35,15 @@ void AnswerNextBox(QMessageBox::StandardButton button, QString* text = nullptr) 
     if (box == nullptr || box->button(button) == nullptr) return;
     if (text) *text = box->text();
     box->button(button)->click();
+  });
+}
+
+// Runs the action on the notes editor once it is the open modal window.
+void WhenEditorOpens(std::function<void(FormDesc*)> action) {
+  QTimer::singleShot(10, [action] {
+    auto* editor = qobject_cast<FormDesc*>(QApplication::activeModalWidget());
+    if (editor == nullptr || !editor->isVisible()) return WhenEditorOpens(action);
+    action(editor);
   });
 }
 
@@ -65,9 +78,23 @@ class NotesTest : public QObject {
     return fresh.value(QString("Descriptions/") + NotesStore::NoteKey(date), "<none>").toString();
   }
 
+  // The settings file gives way to a folder of the same name: as a full disk
+  // does, every write fails, for root too.
+  void BreakTheFile() {
+    QVERIFY(QFile::rename(File(), File() + ".away"));
+    QVERIFY(QDir().mkdir(File()));
+  }
+  void MendTheFile() {
+    QVERIFY(QDir().rmdir(File()));
+    QVERIFY(QFile::rename(File() + ".away", File()));
+  }
+
  private slots:
   void init() {
+    settings.reset();
+    QDir(File()).removeRecursively();  // left by a failed case
     QFile::remove(File());
+    QFile::remove(File() + ".away");
     settings = std::make_unique<QSettings>(File(), QSettings::IniFormat);
     notes = std::make_unique<NotesStore>(*settings);
     window = std::make_unique<QWidget>();
@@ -85,7 +112,6 @@ class NotesTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::newRow("plain") << "Купить семена";
     QTest::newRow("lines") << "Купить семена\r\nПозвонить маме\n";
-    QTest::newRow("blanks only") << "   ";
     QTest::newRow("quotes and separators") << "a, b; c = \"d\" \\ e";
   }
   void notesReachTheDiskAtOnce() {
@@ -97,6 +123,47 @@ class NotesTest : public QObject {
     QVERIFY(notes->DeleteNote(At(2006, 3, 5)));
     QCOMPARE(OnDisk(At(2006, 3, 5)), QString("<none>"));
     QVERIFY(notes->DeleteNote(At(2006, 3, 5)));  // nothing to delete is no error
+  }
+
+  // A text of white space of any kind is no note: nothing is stored, an
+  // earlier note goes, and one stored so by hand reads as none.
+  void blankTextsAreNoNotes_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("blanks") << "   ";
+    QTest::newRow("line breaks and tabs") << "\r\n\t\n";
+    QTest::newRow("ideographic space") << QString(QChar(0x3000));
+    QTest::newRow("no-break and em spaces") << QString(QChar(0x00A0)) + QChar(0x2003) + " ";
+    QTest::newRow("line and paragraph separators") << QString(QChar(0x2028)) + QChar(0x2029);
+  }
+  void blankTextsAreNoNotes() {
+    QFETCH(QString, text);
+    QVERIFY(notes->SaveNote(At(2006, 3, 5), text));
+    QCOMPARE(OnDisk(At(2006, 3, 5)), QString("<none>"));
+    QVERIFY(notes->SaveNote(At(2006, 3, 5), "note"));
+    QVERIFY(notes->SaveNote(At(2006, 3, 5), text));
+    QCOMPARE(OnDisk(At(2006, 3, 5)), QString("<none>"));
+    settings->setValue("Descriptions/06.03.2006", text);
+    QCOMPARE(notes->ReadNote(At(2006, 3, 6)), QString());
+  }
+
+  // A settings file that has become a link to something other than a
+  // regular file is never opened (a pipe would block) nor replaced: the save
+  // fails and says so.
+  void aLinkToAPipeIsNotReplaced() {
+    QVERIFY(notes->SaveNote(At(2006, 3, 4), "before"));
+    const QString fifo = folder.filePath("fifo");
+    QFile::remove(fifo);
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QVERIFY(QFile::remove(File()));
+    QVERIFY(QFile::link(fifo, File()));
+    QVERIFY(!notes->SaveNote(At(2006, 3, 5), "note"));
+    QVERIFY(!notes->DeleteNote(At(2006, 3, 4)));
+    QVERIFY(QFileInfo(File()).isSymLink());
+    QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+    QCOMPARE(notes->ReadNote(At(2006, 3, 4)), QString("before"));
+    settings.reset();
+    QFile::remove(File());
+    QFile::remove(fifo);
   }
 
   void otherKeysAreLeftAlone() {
@@ -220,6 +287,109 @@ class NotesTest : public QObject {
     QVERIFY(!editor.isVisible());
     QSettings fresh(folder.filePath("not-a-folder/notes.ini"), QSettings::IniFormat);
     QCOMPARE(fresh.value("Descriptions/05.03.2006").toString(), QString("важное"));
+  }
+
+  // A failed save leaves nothing pending: after Отмена the store shows the
+  // stored text, and a later write of another note cannot bring the draft
+  // back. A retry that succeeds reports success.
+  void aFailedSaveLeavesNothingBehind_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("retry");
+    QTest::newRow("changed, then cancelled") << "ORIGINAL"
+                                             << "draft" << false;
+    QTest::newRow("new, then cancelled") << ""
+                                         << "draft" << false;
+    QTest::newRow("cleared, then cancelled") << "ORIGINAL"
+                                             << "" << false;
+    QTest::newRow("changed, then retried") << "ORIGINAL"
+                                           << "draft" << true;
+    QTest::newRow("new, then retried") << ""
+                                       << "draft" << true;
+  }
+  void aFailedSaveLeavesNothingBehind() {
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(bool, retry);
+    const SerialDate day = At(2006, 3, 5);
+    QVERIFY(notes->SaveNote(At(2006, 3, 1), "neighbour"));
+    if (!stored.isEmpty()) QVERIFY(notes->SaveNote(day, stored));
+    BreakTheFile();
+    {
+      FormDesc editor(window.get(), *notes, day, colours);
+      editor.open();
+      editor.Text()->setPlainText(typed);
+      QString message;
+      AnswerNextBox(QMessageBox::Ok, &message);
+      QTest::mouseClick(editor.OkLink(), Qt::LeftButton);
+      QVERIFY(message.contains("Не удалось"));
+      QVERIFY(editor.isVisible());
+      QCOMPARE(notes->ReadNote(day), stored);
+      if (retry) {
+        MendTheFile();
+        message.clear();
+        AnswerNextBox(QMessageBox::Ok, &message);  // should it fail again
+        QTest::mouseClick(editor.OkLink(), Qt::LeftButton);
+        QCoreApplication::processEvents();  // the answer that found no box
+        QCOMPARE(message, QString());
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        QCOMPARE(OnDisk(day), typed.isEmpty() ? QString("<none>") : typed);
+        return;
+      }
+      QTest::mouseClick(editor.CancelLink(), Qt::LeftButton);
+    }
+    QCOMPARE(notes->ReadNote(day), stored);
+    FormDesc reopened(window.get(), *notes, day, colours);
+    QCOMPARE(reopened.Text()->toPlainText(), stored);
+    MendTheFile();
+    QVERIFY(notes->SaveNote(At(2006, 3, 1), "another write"));
+    settings.reset();  // and the last flush at exit
+    QCOMPARE(OnDisk(day), stored.isEmpty() ? QString("<none>") : stored);
+  }
+
+  // Text in the editor when the program is told to end becomes the day's
+  // draft; the next opening for that day offers it, and either answer
+  // removes it.
+  void anEndedRunLeavesADraft_data() {
+    QTest::addColumn<bool>("restore");
+    QTest::newRow("restored") << true;
+    QTest::newRow("declined") << false;
+  }
+  void anEndedRunLeavesADraft() {
+    QFETCH(bool, restore);
+    HighlightFrames highlights(window.get(), Qt::yellow, Qt::blue);
+    CalendarPage page(window.get(), *notes, &highlights, {Qt::gray, Qt::lightGray, Qt::darkGray});
+    const SerialDate day = At(2006, 3, 5);
+    QVERIFY(notes->SaveNote(day, "stored"));
+    WhenEditorOpens([&](FormDesc* editor) {
+      editor->Text()->setPlainText("stored, and typed on");
+      page.KeepOpenEditorDraft();  // what a termination request does first
+      editor->reject();
+    });
+    QVERIFY(!page.EditNote(window.get(), day, colours));
+    QCOMPARE(OnDisk(day), QString("stored"));
+    page.KeepOpenEditorDraft();  // no editor open: nothing happens
+    QSettings fresh(File(), QSettings::IniFormat);
+    QCOMPARE(fresh.value("Drafts/05.03.2006").toString(), QString("stored, and typed on"));
+
+    QString question, shown;
+    AnswerNextBox(restore ? QMessageBox::Yes : QMessageBox::No, &question);
+    WhenEditorOpens([&](FormDesc* editor) {
+      shown = editor->Text()->toPlainText();
+      editor->reject();
+    });
+    page.EditNote(window.get(), day, colours);
+    QCOMPARE(question, QString("Восстановить несохранённый текст?"));
+    QCOMPARE(shown, restore ? QString("stored, and typed on") : QString("stored"));
+    QCOMPARE(notes->ReadDraft(day), QString());
+    QCOMPARE(OnDisk(day), QString("stored"));
+
+    // Without a draft nothing is asked.
+    question.clear();
+    AnswerNextBox(QMessageBox::Yes, &question);
+    WhenEditorOpens([](FormDesc* editor) { editor->reject(); });
+    page.EditNote(window.get(), day, colours);
+    QCOMPARE(question, QString());
   }
 
   void deleteQuestion_data() {

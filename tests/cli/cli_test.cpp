@@ -211,8 +211,8 @@ TEST(Cli, LostOutputFails) {
 // database and POSIX rules are taken silently.
 TEST(Cli, UnknownTimeZoneWarnsAndUsesUtc) {
   const auto utc = RunCli("UTC", "day '2000-01-06 18:14'").out;
-  for (const char* zone :
-       {"Nowhere/Zone", ":/etc/passwd", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"}) {
+  for (const char* zone : {"Nowhere/Zone", ":/etc/passwd",
+                           "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", "ABC+99", "XYZ-25"}) {
     SCOPED_TRACE(zone);
     const CliRun run = RunCli(zone, "day '2000-01-06 18:14'");
     EXPECT_EQ(run.status, 0);

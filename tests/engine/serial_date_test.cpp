@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <utility>
+
+#include "engine/calendar_range.h"
+
 namespace selenar {
 namespace {
 
@@ -68,6 +73,28 @@ TEST(SerialDate, WithYearMonthLowersAMissingDay) {
   EXPECT_EQ(WithYearMonth(SerialDate::FromFields(2004, 2, 29), 2005, 2),
             SerialDate::FromFields(2005, 2, 28));
   EXPECT_EQ(WithYearMonth(march31, 2007, 1), SerialDate::FromFields(2007, 1, 31, 14, 35, 20));
+}
+
+// A system clock outside the range selects its nearest end, whole.
+TEST(SerialDate, NearestSelectableMoment) {
+  const auto at = [](int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
+    return SerialDate::FromFields(y, mo, d, h, mi, s);
+  };
+  const std::pair<SerialDate, SerialDate> cases[] = {
+      {at(2006, 3, 5, 14, 35), at(2006, 3, 5, 14, 35)},
+      {at(1900, 1, 1), at(1900, 1, 1)},
+      {at(2100, 12, 31, 23, 59, 59), at(2100, 12, 31, 23, 59, 59)},
+      {at(2101, 1, 1, 0, 0, 1), at(2100, 12, 31, 23, 59, 59)},
+      {at(2300, 6, 30, 12), at(2100, 12, 31, 23, 59, 59)},
+      {at(1899, 12, 31, 23, 59), at(1900, 1, 1)},
+      {at(1800, 1, 1, 12), at(1900, 1, 1)},
+  };
+  for (const auto& [clock, selected] : cases) {
+    const CalendarFields got = NearestSelectableMoment(clock).Fields();
+    const CalendarFields want = selected.Fields();
+    EXPECT_EQ(std::tie(got.year, got.month, got.day, got.hour, got.minute, got.second),
+              std::tie(want.year, want.month, want.day, want.hour, want.minute, want.second));
+  }
 }
 
 TEST(SerialDate, MonthLengthsAndValidity) {

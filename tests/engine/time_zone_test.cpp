@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/date_text.h"
 #include "tests/support/tz_guard.h"
 
@@ -59,6 +61,29 @@ TEST(TimeZone, SystemZoneGivesEachDateItsOwnOffset) {
     const SerialDate universal = LocalToUniversal(c.local);
     ExpectSameMoment(universal, c.local.AddMinutes(c.offset));
     ExpectSameMoment(UniversalToLocal(universal), c.local);
+  }
+}
+
+// An offset beyond a day is no rule: the C library would clamp it silently.
+TEST(TimeZone, PosixOffsetsBeyondADayAreUnknown) {
+  const std::pair<const char*, bool> cases[] = {
+      {"MSK-3", true},
+      {"ABC+24", true},
+      {"<+0330>-3:30", true},
+      {"EST5EDT,M3.2.0,M11.1.0", true},
+      {"ABC+99", false},
+      {"XYZ-25", false},
+      {"ABC+5:60", false},
+      {"ABC+5:00:75", false},
+      {"EST5EDT30,M3.2.0,M11.1.0", false},
+  };
+  for (const auto& [name, recognised] : cases) {
+    SCOPED_TRACE(name);
+    ScopedTimeZone zone(name);
+    EXPECT_EQ(SystemZoneRecognised(), recognised);
+    if (!recognised) {
+      EXPECT_EQ(TimeZoneOffset(), 0);
+    }
   }
 }
 
