@@ -9,11 +9,13 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/commands.h"
 #include "cli/display_width.h"
 #include "cli/sign_names.h"
 
@@ -609,6 +611,85 @@ TEST(Ics, TenYearsAtMost) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(RunCli("UTC", "ics --from 2000-02-29 --to 2010-03-01 --phases").status, 2);
   EXPECT_EQ(RunCli("UTC", "ics --from 2091-01-01 --to 2100-12-31 --phases").status, 0);
+}
+
+// The fields docs/cli-json.md lists for one command: the names in backticks
+// in the first column of the table under "## COMMAND".
+std::set<std::string> DocumentedFields(const std::string& command) {
+  std::ifstream file(SELENAR_SOURCE_DIR "/docs/cli-json.md");
+  EXPECT_TRUE(file.good());
+  std::set<std::string> fields;
+  bool inside = false;
+  static const std::regex row(R"(\| `([a-z_.\[\]]+)` \|.*)");
+  for (std::string line; std::getline(file, line);) {
+    if (line.starts_with("## ")) inside = line == "## " + command;
+    std::smatch match;
+    if (inside && std::regex_match(line, match, row)) fields.insert(match[1]);
+  }
+  return fields;
+}
+
+// The same names for what the command prints: nested objects as
+// "parent.child", objects in arrays as "parent[].child".
+void CollectFields(const nlohmann::json& value, const std::string& prefix,
+                   std::set<std::string>& fields) {
+  if (value.is_object()) {
+    for (const auto& [key, child] : value.items()) {
+      const std::string name = prefix.empty() ? key : prefix + "." + key;
+      fields.insert(name);
+      CollectFields(child, name, fields);
+    }
+  } else if (value.is_array()) {
+    for (const auto& element : value) {
+      if (element.is_object()) CollectFields(element, prefix + "[]", fields);
+    }
+  }
+}
+
+TEST(Cli, JsonFieldsAreDocumented) {
+  const std::pair<const char*, const char*> outputs[] = {
+      {"day", "day --json '2000-01-06 18:14'"},
+      {"month", "month --json 2000-01"},
+      {"search", "search --json --from 2006-01-10 --mode 1 --limit 2"},
+  };
+  for (const auto& [command, arguments] : outputs) {
+    SCOPED_TRACE(command);
+    std::set<std::string> printed;
+    CollectFields(Json(RunCli("UTC", arguments)), "", printed);
+    // "cells[].day" and the like, without the dotted form of the array itself.
+    std::set<std::string> documented = DocumentedFields(command);
+    ASSERT_FALSE(documented.empty());
+    for (const std::string& field : printed) {
+      EXPECT_TRUE(documented.contains(field)) << field << " is printed but not in cli-json.md";
+    }
+    for (const std::string& field : documented) {
+      EXPECT_TRUE(printed.contains(field)) << field << " is in cli-json.md but not printed";
+    }
+  }
+}
+
+// The completions offer every command and every option of each.
+TEST(Cli, CompletionsKnowEveryOption) {
+  const auto read = [](const std::string& name) {
+    std::ifstream file(SELENAR_SOURCE_DIR "/data/completions/" + name);
+    EXPECT_TRUE(file.good()) << name;
+    return std::string{std::istreambuf_iterator<char>(file), {}};
+  };
+  const std::string bash = read("selenar-cli.bash"), zsh = read("_selenar-cli"),
+                    fish = read("selenar-cli.fish");
+  for (const selenar::cli::Command& command : selenar::cli::Commands()) {
+    const std::string name(command.spec.name);
+    for (const std::string* text : {&bash, &zsh, &fish}) {
+      EXPECT_NE(text->find(name), std::string::npos) << name;
+    }
+    for (const selenar::cli::OptionSpec& option : command.spec.options) {
+      const std::string dashed = "--" + std::string(option.name);
+      EXPECT_NE(bash.find(dashed), std::string::npos) << "bash: " << dashed;
+      EXPECT_NE(zsh.find(dashed), std::string::npos) << "zsh: " << dashed;
+      EXPECT_NE(fish.find("-l " + std::string(option.name)), std::string::npos)
+          << "fish: " << dashed;
+    }
+  }
 }
 
 }  // namespace
