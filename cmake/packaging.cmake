@@ -49,7 +49,7 @@ add_custom_target(selenar_documents ALL DEPENDS ${manual_pages} ${SELENAR_GENERA
 install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${SELENAR_GENERATED}/changelog.gz ${PROJECT_SOURCE_DIR}/data/debian/copyright
               ${PROJECT_SOURCE_DIR}/docs/cli-json.md
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/selenar)
 
 install(FILES ${PROJECT_SOURCE_DIR}/data/completions/selenar-cli.bash
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME selenar-cli)

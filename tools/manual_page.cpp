@@ -6,7 +6,8 @@
 // runs PROGRAM --help, PROGRAM --version and PROGRAM help COMMAND for each
 // command. The help texts keep a plain layout that this reads: a usage line,
 // description lines, then sections headed "Name:" at the margin, whose
-// entries are "  TERM  text" with continuation lines indented further.
+// entries are "  TERM  text" ("      --long" for a long-only option) with
+// continuation lines indented further.
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -121,25 +122,29 @@ void WriteText(std::ostream& out, const std::vector<std::string>& lines) {
 
 // "  TERM  text" entries as tagged paragraphs; other lines as text.
 void WriteEntries(std::ostream& out, const std::vector<std::string>& lines) {
-  bool inEntry = false;
+  bool inEntry = false, inText = false;
   for (const std::string& line : lines) {
     const std::size_t indent = Indent(line);
     if (line.empty()) {
-      inEntry = false;
+      inEntry = inText = false;
       continue;
     }
-    if (indent == 2) {
-      const std::string body = line.substr(2);
+    // Long-only options stand where the long names of the others do.
+    const bool entry = indent == 2 || (indent <= 6 && line.compare(indent, 2, "--") == 0);
+    if (entry) {
+      const std::string body = line.substr(indent);
       const auto gap = body.find("  ");
       const std::string term = gap == std::string::npos ? body : body.substr(0, gap);
       out << ".TP\n.B " << Escaped(term) << "\n";
       if (gap != std::string::npos) out << Escaped(Trimmed(body.substr(gap))) << "\n";
       inEntry = true;
-    } else if (indent > 2 && inEntry) {
+      inText = false;
+    } else if ((indent > 2 && inEntry) || inText) {
       out << Escaped(Trimmed(line)) << "\n";
     } else {
       out << ".PP\n" << Escaped(Trimmed(line)) << "\n";
       inEntry = false;
+      inText = true;
     }
   }
 }

@@ -10,7 +10,7 @@ if(NOT status EQUAL 0 OR NOT packages)
   message(FATAL_ERROR "cpack failed (${status}):\n${output}")
 endif()
 
-execute_process(COMMAND lintian --fail-on error,warning --info --display-info --tag-display-limit 0
+execute_process(COMMAND lintian --fail-on error,warning --display-info --tag-display-limit 0
                         ${packages}
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 message(STATUS "lintian:\n${output}${errors}")
