@@ -195,7 +195,12 @@ std::string IsoFields(SerialDate moment) {
 
 std::string UtcOffsetText(int minutesEast) {
   const int size = std::abs(minutesEast);
-  return (minutesEast < 0 ? "-" : "+") + PadNumber(size / 60, 2) + ":" + PadNumber(size % 60, 2);
+  // Appended piece by piece: "-" + string trips GCC 12's -Wrestrict at -O3.
+  std::string text(1, minutesEast < 0 ? '-' : '+');
+  text += PadNumber(size / 60, 2);
+  text += ':';
+  text += PadNumber(size % 60, 2);
+  return text;
 }
 
 std::string LocalIsoText(SerialDate universal) {

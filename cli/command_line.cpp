@@ -92,15 +92,17 @@ CommandLine ParseCommandLine(const CommandSpec& command, const std::vector<std::
 }
 
 std::string CommandHelp(const CommandSpec& command) {
-  std::string text = "usage: selenar-cli " + std::string(command.name) + " [OPTIONS]" +
-                     (command.operands.empty() ? "" : " " + std::string(command.operands)) +
-                     "\n" + std::string(command.description) + "\nOptions:\n";
+  // Appended, not added: "x" + string trips GCC 12's -Wrestrict at -O3.
+  std::string text = "usage: selenar-cli ";
+  text.append(command.name).append(" [OPTIONS]");
+  if (!command.operands.empty()) text.append(" ").append(command.operands);
+  text.append("\n").append(command.description).append("\nOptions:\n");
   std::vector<std::pair<std::string, std::string_view>> rows;
   std::size_t width = 0;
   for (const OptionSpec& option : AllOptions(command)) {
     std::string term = option.letter != 0 ? std::string("-") + option.letter + ", " : "    ";
     term += Dashed(option);
-    if (!option.value.empty()) term += " " + std::string(option.value);
+    if (!option.value.empty()) term.append(" ").append(option.value);
     width = std::max(width, term.size());
     rows.emplace_back(term, option.help);
   }

@@ -47,7 +47,8 @@ void ReplaceFile(const std::string& path, const std::string& text) {
 
   const std::filesystem::path folder =
       target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-  std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  const std::string hidden = std::string(".").append(target.filename().string()).append(".XXXXXX");
+  std::string temporary = (folder / hidden).string();
   const int fd = mkstemp(temporary.data());
   if (fd < 0) Fail(path, errno);
   const bool written = WriteAll(fd, text) && fchmod(fd, mode) == 0 && fsync(fd) == 0;
