@@ -43,7 +43,8 @@ constexpr const char* kHelp =
     "      the single running program per user\n";
 
 constexpr const char* kVersion =
-    "selenar " SELENAR_VERSION "\n"
+    "selenar " SELENAR_VERSION
+    "\n"
     "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";

@@ -11,7 +11,8 @@ namespace selenar::cli {
 namespace {
 
 constexpr OptionSpec kHelpOption{"help", 'h', {}, "show this help and exit"};
-constexpr OptionSpec kJsonOption{"json", 0, {}, "print JSON (see /usr/share/doc/selenar/cli-json.md)"};
+constexpr OptionSpec kJsonOption{
+    "json", 0, {}, "print JSON (see /usr/share/doc/selenar/cli-json.md)"};
 
 std::vector<OptionSpec> AllOptions(const CommandSpec& command) {
   std::vector<OptionSpec> all = command.options;
@@ -38,8 +39,8 @@ CommandLine ParseCommandLine(const CommandSpec& command, const std::vector<std::
   for (std::size_t i = 0; i < specs.size(); ++i) {
     const OptionSpec& spec = specs[i];
     const int code = spec.letter != 0 ? spec.letter : kLongOnly + int(i);
-    table.push_back({spec.name.data(), spec.value.empty() ? no_argument : required_argument,
-                     nullptr, code});
+    table.push_back(
+        {spec.name.data(), spec.value.empty() ? no_argument : required_argument, nullptr, code});
     if (spec.letter != 0) letters += std::string(1, spec.letter) + (spec.value.empty() ? "" : ":");
   }
   table.push_back({nullptr, 0, nullptr, 0});
@@ -66,7 +67,8 @@ CommandLine ParseCommandLine(const CommandSpec& command, const std::vector<std::
   opterr = 0;
   optind = 0;  // glibc: start afresh, as for a new program
   const int argc = int(storage.size());
-  for (int code; (code = getopt_long(argc, argv.data(), letters.c_str(), table.data(), nullptr)) != -1;) {
+  for (int code;
+       (code = getopt_long(argc, argv.data(), letters.c_str(), table.data(), nullptr)) != -1;) {
     const std::string word = optind > 0 && optind <= argc ? argv[std::size_t(optind) - 1] : "";
     if (code == '?' || code == ':') {
       const OptionSpec* spec = specOfCode(optopt);

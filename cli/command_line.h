@@ -10,10 +10,10 @@ namespace selenar::cli {
 // One option of a command. The same table drives the parser, the --help text
 // and, through --help, the manual page.
 struct OptionSpec {
-  std::string_view name;         // long name without the dashes
-  char letter = 0;               // short form, or 0 for none
-  std::string_view value;        // name of the value ("FILE"), empty for a flag
-  std::string_view help;         // one line
+  std::string_view name;   // long name without the dashes
+  char letter = 0;         // short form, or 0 for none
+  std::string_view value;  // name of the value ("FILE"), empty for a flag
+  std::string_view help;   // one line
 };
 
 struct CommandSpec {
@@ -22,7 +22,7 @@ struct CommandSpec {
   std::string_view summary;      // one line for the list of commands
   std::string_view description;  // lines after the usage line
   std::vector<OptionSpec> options;
-  bool json = true;              // takes --json
+  bool json = true;  // takes --json
 };
 
 // The words after the command, read as every GNU tool reads them: options

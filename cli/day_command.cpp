@@ -132,8 +132,7 @@ std::string DayText(const DayValues& v) {
 
 std::string DayCommand(const CommandLine& line) {
   if (line.operands.size() > 1) {
-    throw UsageError("day takes one MOMENT, not " + Quoted(line.operands[1]) +
-                     " (see day --help)");
+    throw UsageError("day takes one MOMENT, not " + Quoted(line.operands[1]) + " (see day --help)");
   }
   // The input is checked before the time zone is loaded.
   const Moment moment = ParseInstant(line.operands.empty() ? "now" : line.operands[0]);

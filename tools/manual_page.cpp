@@ -181,9 +181,11 @@ int main(int argc, char** argv) {
   // The summary is the first line of the description, up to a colon or full stop.
   std::string summary = main.description.empty() ? "" : main.description[0];
   summary = summary.substr(0, summary.find_first_of(":."));
-  if (!summary.empty()) summary[0] = char(summary[0] >= 'A' && summary[0] <= 'Z' ? summary[0] + 32 : summary[0]);
+  if (!summary.empty())
+    summary[0] = char(summary[0] >= 'A' && summary[0] <= 'Z' ? summary[0] + 32 : summary[0]);
   if (summary.starts_with(Upper(name.substr(0, 1)) + name.substr(1)) || summary.starts_with(name)) {
-    summary = Trimmed(summary.substr(summary.find(' ') == std::string::npos ? 0 : summary.find(' ')));
+    summary =
+        Trimmed(summary.substr(summary.find(' ') == std::string::npos ? 0 : summary.find(' ')));
   }
   out << ".SH NAME\n" << Escaped(name) << " \\- " << Escaped(summary) << "\n";
   out << ".SH SYNOPSIS\n";

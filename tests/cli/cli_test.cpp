@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -68,11 +68,9 @@ TEST(Cli, DayJson) {
   EXPECT_EQ(day["moment"], "2000-01-06T18:14:00+00:00");
   EXPECT_EQ(day["moment_ut"], "2000-01-06T18:14:00Z");
   EXPECT_EQ(day["phase_text"], "Новолуние\n06.01.2000 18:14:45");
-  EXPECT_EQ(day["day_keys"], (nlohmann::json{{"lunar_day", 30},
-                                             {"sign", 10},
-                                             {"phase", 1},
-                                             {"element", 3},
-                                             {"course", 1}}));
+  EXPECT_EQ(day["day_keys"],
+            (nlohmann::json{
+                {"lunar_day", 30}, {"sign", 10}, {"phase", 1}, {"element", 3}, {"course", 1}}));
   for (const auto& [key, value] : day.items()) {
     if (value.is_string()) {
       EXPECT_EQ(value.get<std::string>().find('\r'), std::string::npos) << key;
@@ -340,7 +338,8 @@ TEST(Cli, ArgumentForms) {
   }
   // Words for days next to today, in the time zone of the run.
   const auto today = Json(RunCli("Asia/Tokyo", "day --json today"))["moment"].get<std::string>();
-  const auto tomorrow = Json(RunCli("Asia/Tokyo", "day --json tomorrow"))["moment"].get<std::string>();
+  const auto tomorrow =
+      Json(RunCli("Asia/Tokyo", "day --json tomorrow"))["moment"].get<std::string>();
   const auto yesterday =
       Json(RunCli("Asia/Tokyo", "day --json yesterday"))["moment"].get<std::string>();
   EXPECT_GT(tomorrow, today);
@@ -352,12 +351,12 @@ TEST(Cli, ArgumentForms) {
 
 TEST(Cli, SignNames) {
   const std::pair<const char*, int> cases[] = {
-      {"1", 1},         {"12", 12},      {"овен", 1},     {"Овна", 1},      {"ОВНЕ", 1},
-      {"aries", 1},     {"Aries", 1},    {"Телец", 2},    {"тельцу", 2},    {"близнецы", 3},
-      {"Рака", 4},      {"льва", 5},     {"Лев", 5},      {"деве", 6},      {"весы", 7},
+      {"1", 1},         {"12", 12},       {"овен", 1},     {"Овна", 1},     {"ОВНЕ", 1},
+      {"aries", 1},     {"Aries", 1},     {"Телец", 2},    {"тельцу", 2},   {"близнецы", 3},
+      {"Рака", 4},      {"льва", 5},      {"Лев", 5},      {"деве", 6},     {"весы", 7},
       {"Скорпиона", 8}, {"стрельцом", 9}, {"Козерог", 10}, {"водолея", 11}, {"Рыб", 12},
-      {"рыбам", 12},    {"PISCES", 12},  {"♓", 12},       {"0", 0},         {"13", 0},
-      {"-1", 0},        {"", 0},         {"козёл", 0},    {"ar", 0},        {"овенищами", 0},
+      {"рыбам", 12},    {"PISCES", 12},   {"♓", 12},       {"0", 0},        {"13", 0},
+      {"-1", 0},        {"", 0},          {"козёл", 0},    {"ar", 0},       {"овенищами", 0},
   };
   for (const auto& [text, sign] : cases) {
     EXPECT_EQ(selenar::cli::SignFromText(text), sign) << text;
