@@ -8,6 +8,7 @@
 #include <QTranslator>
 #include <cstdio>
 
+#include "app/command_line.h"
 #include "app/home_folder.h"
 #include "app/main_window.h"
 #include "app/settings_store.h"
@@ -27,12 +28,16 @@ QString ProgramDataFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --help and --version answer before any window system is needed.
+  if (const std::optional<int> status = selenar::AnswerCommandLine(argc, argv)) return *status;
   // Before Qt looks for any per-user folder.
   QString homeError;
   const bool haveHome = selenar::EnsureHomeFolder(&homeError);
   QApplication application(argc, argv);
   QCoreApplication::setOrganizationName("Vardo_Programming");
   QCoreApplication::setApplicationName("Selenar");
+  // Wayland finds the menu entry and icon by this name.
+  QGuiApplication::setDesktopFileName("selenar");
   // Qt's own dialogs (the colour dialog) speak Russian like the rest.
   QTranslator qtTexts;
   if (qtTexts.load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

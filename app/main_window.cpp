@@ -30,7 +30,9 @@ QFrame* PageColouredFrame(QWidget* parent, const QString& name, QRect geometry,
 
 }  // namespace
 
-QString ProgramVersion() { return VersionText(1, 3, 46); }
+QString ProgramVersion() {
+  return VersionText(SELENAR_VERSION_MAJOR, SELENAR_VERSION_MINOR, SELENAR_VERSION_PATCH);
+}
 
 MainWindow::MainWindow(SettingsStore& store, const QString& dataFolder, const QString& pagePath)
     : store_(store), notes_(store.Settings()), dataFolder_(dataFolder), pagePath_(pagePath) {

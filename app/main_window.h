@@ -34,7 +34,7 @@ namespace selenar {
 // The main window's fixed size in twips.
 inline constexpr int kWindowWidth = 11580, kWindowHeight = 7920;
 
-// The program's version, 1.3.46.
+// The program's version, "1.3.46", from the project's version in the build.
 QString ProgramVersion();
 
 // The main window (Form1): the top bar that selects the moment, the daily

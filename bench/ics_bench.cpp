@@ -24,7 +24,8 @@ BENCHMARK(BM_LunarEventsTenYears)->Unit(benchmark::kMillisecond);
 // The whole command: options, instants and the folded text.
 void BM_IcsFileTenYears(benchmark::State& state) {
   for (auto _ : state) {
-    const std::string text = cli::IcsCommand({"--from", "2000-01-01", "--to", "2009-12-31"});
+    const std::string text = cli::IcsCommand(
+        cli::ParseCommandLine(cli::kIcsSpec, {"--from", "2000-01-01", "--to", "2009-12-31"}));
     benchmark::DoNotOptimize(text.data());
     state.counters["bytes"] = static_cast<double>(text.size());
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <regex>
 
 #include "engine/calendar_range.h"
@@ -69,45 +70,96 @@ std::string Quoted(std::string_view input) {
   return text + "'";
 }
 
-SerialDate ParseMoment(std::string_view text) {
-  if (text == "now") {
-    const SerialDate now = UniversalToLocal(UniversalNow());
-    if (!IsSelectableMoment(now)) throw UsageError(RangeMessage() + ": now (the system clock)");
-    return now;
+namespace {
+
+// The present moment and its neighbours.
+bool RelativeMoment(std::string_view word, Moment& moment) {
+  int days = 0;
+  if (word == "now" || word == "today") {
+    days = 0;
+  } else if (word == "tomorrow") {
+    days = 1;
+  } else if (word == "yesterday") {
+    days = -1;
+  } else {
+    return false;
   }
+  moment.universal = UniversalNow().AddDays(days);
+  moment.local = UniversalToLocal(moment.universal);
+  if (!IsSelectableMoment(moment.local)) throw UsageError(RangeMessage() + ": " + Quoted(word));
+  return true;
+}
+
+// Minutes east of UT from "Z", "+03:00", "+0300" or "+03".
+int OffsetMinutes(const std::string& text) {
+  if (text == "Z" || text == "z") return 0;
+  const int hours = std::stoi(text.substr(1, 2));
+  const std::string rest = text.substr(3);
+  const int minutes = rest.empty() ? 0 : std::stoi(rest.substr(rest[0] == ':' ? 1 : 0));
+  if (minutes > 59) throw UsageError("no such UTC offset: " + Quoted(text));
+  return (text[0] == '-' ? -1 : 1) * (hours * 60 + minutes);
+}
+
+}  // namespace
+
+SerialDate ParseMoment(std::string_view text) { return ParseInstant(text).local; }
+
+Moment ParseInstant(std::string_view text) {
+  Moment relative;
+  if (RelativeMoment(text, relative)) return relative;
   static const std::regex pattern(
-      R"((\d{4})-(\d{2})-(\d{2})(?:[ T](\d{1,2}):(\d{2})(?::(\d{2}))?)?)");
+      R"((\d{4})-(\d{2})-(\d{2})(?:[ T](\d{1,2}):(\d{2})(?::(\d{2}))?(Z|z|[+-]\d{2}(?::?\d{2})?)?)?)");
   std::smatch match;
   const std::string input(text);
   if (!std::regex_match(input, match, pattern)) {
     throw UsageError("cannot read the moment " + Quoted(input) +
-                     ": write YYYY-MM-DD, YYYY-MM-DD HH:MM[:SS] or now");
+                     ": write YYYY-MM-DD, YYYY-MM-DD HH:MM[:SS][+HH:MM] or now");
   }
   const int year = Number(match[1]), month = Number(match[2]), day = Number(match[3]);
   const int hour = Number(match[4]), minute = Number(match[5]), second = Number(match[6]);
-  if (!IsValidDate(year, month, day) || hour > 23 || minute > 59 || second > 59) {
+  const int offset = match[7].matched ? OffsetMinutes(match[7].str()) : 0;
+  if (!IsValidDate(year, month, day) || hour > 23 || minute > 59 || second > 59 ||
+      std::abs(offset) > 18 * 60) {
     throw UsageError("no such date or time: " + Quoted(input));
   }
-  const SerialDate moment = SerialDate::FromFields(year, month, day, hour, minute, second);
-  if (!IsSelectableMoment(moment)) throw UsageError(RangeMessage() + ": " + Quoted(input));
+  const SerialDate fields = SerialDate::FromFields(year, month, day, hour, minute, second);
+  // The range is one of local dates; an instant with its offset is read as
+  // the local time of that instant.
+  if (!match[7].matched && !IsSelectableMoment(fields)) {
+    throw UsageError(RangeMessage() + ": " + Quoted(input));
+  }
+  Moment moment;
+  moment.universal = match[7].matched ? fields.AddMinutes(-offset) : LocalToUniversal(fields);
+  moment.local = match[7].matched ? UniversalToLocal(moment.universal) : fields;
+  if (!IsSelectableMoment(moment.local)) throw UsageError(RangeMessage() + ": " + Quoted(input));
   return moment;
 }
 
 SerialDate ParseDate(std::string_view text) {
+  Moment relative;
+  if (RelativeMoment(text, relative)) {
+    const CalendarFields f = relative.local.Fields();
+    return SerialDate::FromFields(f.year, f.month, f.day);
+  }
   static const std::regex pattern(R"(\d{4}-\d{2}-\d{2})");
   const std::string input(text);
   if (!std::regex_match(input, pattern)) {
-    throw UsageError("cannot read the date " + Quoted(input) + ": write YYYY-MM-DD");
+    throw UsageError("cannot read the date " + Quoted(input) + ": write YYYY-MM-DD or today");
   }
   return ParseMoment(input);
 }
 
 YearMonth ParseYearMonth(std::string_view text) {
+  Moment relative;
+  if (RelativeMoment(text, relative)) {
+    const CalendarFields f = relative.local.Fields();
+    return {f.year, f.month};
+  }
   static const std::regex pattern(R"((\d{4})-(\d{2}))");
   std::smatch match;
   const std::string input(text);
   if (!std::regex_match(input, match, pattern)) {
-    throw UsageError("cannot read the month " + Quoted(input) + ": write YYYY-MM");
+    throw UsageError("cannot read the month " + Quoted(input) + ": write YYYY-MM or now");
   }
   const int year = Number(match[1]), month = Number(match[2]);
   if (month < 1 || month > 12) throw UsageError("no such month: " + Quoted(input));
@@ -131,61 +183,32 @@ std::string DateIsoText(SerialDate moment) {
   return PadNumber(f.year, 4) + "-" + PadNumber(f.month, 2) + "-" + PadNumber(f.day, 2);
 }
 
-std::string IsoText(SerialDate moment) {
+namespace {
+
+std::string IsoFields(SerialDate moment) {
   const CalendarFields f = moment.Fields();
   return DateIsoText(moment) + "T" + PadNumber(f.hour, 2) + ":" + PadNumber(f.minute, 2) + ":" +
          PadNumber(f.second, 2);
 }
 
-std::string CommandLine::Option(std::string_view name, std::string_view fallback) const {
-  for (const auto& [key, value] : options) {
-    if (key == name) return value;
-  }
-  return std::string(fallback);
+}  // namespace
+
+std::string UtcOffsetText(int minutesEast) {
+  const int size = std::abs(minutesEast);
+  // Appended piece by piece: "-" + string trips GCC 12's -Wrestrict at -O3.
+  std::string text(1, minutesEast < 0 ? '-' : '+');
+  text += PadNumber(size / 60, 2);
+  text += ':';
+  text += PadNumber(size % 60, 2);
+  return text;
 }
 
-bool CommandLine::Has(std::string_view name) const {
-  return std::any_of(options.begin(), options.end(),
-                     [&](const auto& option) { return option.first == name; });
+std::string LocalIsoText(SerialDate universal) {
+  // The engine's offsets count minutes west; ISO writes them east.
+  const int east = -SystemZone().OffsetAtUniversal(universal);
+  return IsoFields(universal.AddMinutes(east)) + UtcOffsetText(east);
 }
 
-CommandLine SplitCommandLine(const std::vector<std::string>& words,
-                             const std::vector<std::string_view>& valued,
-                             const std::vector<std::string_view>& flags) {
-  const auto known = [](const std::vector<std::string_view>& names, std::string_view name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-  };
-  CommandLine line;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    const std::string& word = words[i] == "-o" ? "--output" : words[i];
-    if (word == "--json") {
-      line.json = true;
-    } else if (word == "--help" || word == "-h") {
-      line.help = true;
-    } else if (word.starts_with("--")) {
-      const auto equals = word.find('=');
-      const std::string name = word.substr(2, equals == std::string::npos ? word.npos : equals - 2);
-      if (!known(valued, name) && !known(flags, name)) {
-        throw UsageError("unknown option " + Quoted(words[i]));
-      }
-      if (line.Has(name)) throw UsageError("option " + Quoted("--" + name) + " given twice");
-      if (known(flags, name)) {
-        if (equals != std::string::npos) {
-          throw UsageError("option " + Quoted("--" + name) + " takes no value");
-        }
-        line.options.emplace_back(name, "");
-      } else if (equals != std::string::npos) {
-        line.options.emplace_back(name, word.substr(equals + 1));
-      } else if (i + 1 < words.size()) {
-        line.options.emplace_back(name, words[++i]);
-      } else {
-        throw UsageError("option " + Quoted("--" + name) + " needs a value");
-      }
-    } else {
-      line.positional.push_back(word);
-    }
-  }
-  return line;
-}
+std::string UtcIsoText(SerialDate universal) { return IsoFields(universal) + "Z"; }
 
 }  // namespace selenar::cli

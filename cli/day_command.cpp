@@ -1,57 +1,109 @@
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
+#include "cli/zone_name.h"
 #include "engine/date_text.h"
 #include "engine/day_values.h"
+#include "engine/lunar_phases.h"
+#include "engine/time_zone.h"
 #include "engine/word_tables.h"
 
 namespace selenar::cli {
 
+const CommandSpec kDaySpec{
+    .name = "day",
+    .operands = "[MOMENT]",
+    .summary = "the Moon's state at a local moment (default: now)",
+    .description =
+        "The Moon's state at a local moment: lunar day, phase, visible share, sign,\n"
+        "course, element and the neighbouring new and full moons.\n"
+        "MOMENT is YYYY-MM-DD, \"YYYY-MM-DD HH:MM[:SS]\" or YYYY-MM-DDTHH:MM[:SS], with\n"
+        "an optional Z or UTC offset (2026-03-29T02:30+03:00), or now, today, tomorrow,\n"
+        "yesterday; from 1900-01-01 to 2100-12-31. Without MOMENT, now.\n",
+    .options = {},
+};
+
 namespace {
 
-constexpr const char* kHelp =
-    "usage: selenar-cli day MOMENT [--json]\n"
-    "The Moon's state at a local moment (TZ honoured).\n"
-    "MOMENT is YYYY-MM-DD, \"YYYY-MM-DD HH:MM[:SS]\", YYYY-MM-DDTHH:MM[:SS] or now,\n"
-    "from 1900-01-01 to 2100-12-31.\n";
+constexpr int kJsonFormat = 1;
 
-std::string OneLine(std::string text) {
-  for (auto at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n")) {
-    text.replace(at, 2, " ");
+// The system zone, except that the one local moment read from the command
+// line maps to the instant it was given as, even in a repeated hour.
+class PinnedZone final : public TimeZone {
+ public:
+  explicit PinnedZone(const Moment& moment)
+      : local_(moment.local), offset_(SystemZone().OffsetAtUniversal(moment.universal)) {}
+  int OffsetAtUniversal(SerialDate universal) const override {
+    return SystemZone().OffsetAtUniversal(universal);
+  }
+  int OffsetAtLocal(SerialDate local) const override {
+    return local == local_ ? offset_ : SystemZone().OffsetAtLocal(local);
+  }
+
+ private:
+  SerialDate local_;
+  int offset_;
+};
+
+// Lines as "\n", whatever the engine joins them with.
+std::string UnixLines(std::string text) {
+  for (auto at = text.find('\r'); at != std::string::npos; at = text.find('\r', at)) {
+    text.erase(at, 1);
   }
   return text;
 }
 
+std::string OneLine(std::string text) {
+  text = UnixLines(std::move(text));
+  for (char& c : text) c = c == '\n' ? ' ' : c;
+  return text;
+}
+
+// Float values keep six decimals, not the noise of their conversion to double.
+double Rounded(double value) { return std::round(value * 1e6) / 1e6; }
+
+double Degrees(double angle) {
+  const double reduced = std::fmod(angle, 360.0);
+  const double positive = reduced < 0 ? reduced + 360.0 : reduced;
+  return positive >= 360.0 ? 0.0 : positive;
+}
+
 nlohmann::json DayJson(const DayValues& v) {
+  const double fraction = Rounded(v.visibleShare / 100.0);
+  const SerialDate ut = v.momentUT;
   return {
-      {"moment", IsoText(v.moment)},
-      {"moment_ut", IsoText(v.momentUT)},
+      {"format", kJsonFormat},
+      {"moment", LocalIsoText(ut)},
+      {"moment_ut", UtcIsoText(ut)},
+      {"time_zone", TimeZoneName()},
       {"moon_age", v.moonAge},
       {"lunar_day", static_cast<int>(v.lunarDay)},
-      {"phase_angle", v.phaseAngle},
-      {"visible_share", v.visibleShare},
-      {"visible_percent", v.visiblePercent},
-      {"longitude", v.longitude},
+      {"phase_angle", Rounded(Degrees(v.phaseAngle))},
+      {"visible_fraction", fraction},
+      {"visible_percent", static_cast<int>(std::lround(fraction * 100.0))},
+      {"longitude", Degrees(v.longitude)},
       {"sign", v.sign},
+      {"sign_name", SignName(v.sign)},
       {"sign_position", v.signPosition},
-      {"course", v.courseCode},
+      {"course_code", v.courseCode},
       {"course_text", v.courseText},
-      {"element", v.elementCode},
+      {"element_code", v.elementCode},
       {"element_text", v.elementText},
       {"phase_code", v.phaseCode},
-      {"phase_text", v.phaseText},
-      {"previous_new_moon", IsoText(v.previousNewMoon)},
-      {"next_new_moon", IsoText(v.nextNewMoon)},
-      {"previous_full_moon", IsoText(v.previousFullMoon)},
-      {"next_full_moon", IsoText(v.nextFullMoon)},
+      {"phase_text", UnixLines(v.phaseText)},
+      {"previous_new_moon", LocalIsoText(PreviousNewMoon(ut))},
+      {"next_new_moon", LocalIsoText(NextNewMoon(ut))},
+      {"previous_full_moon", LocalIsoText(PreviousFullMoon(ut))},
+      {"next_full_moon", LocalIsoText(NextFullMoon(ut))},
       {"day_keys",
-       {{"md", v.keys.md},
-        {"Zod", v.keys.Zod},
-        {"Faz", v.keys.Faz},
-        {"Qual", v.keys.Qual},
-        {"Vn", v.keys.Vn}}},
-      {"tooltip", v.tooltip},
+       {{"lunar_day", v.keys.md},
+        {"sign", v.keys.Zod},
+        {"phase", v.keys.Faz},
+        {"element", v.keys.Qual},
+        {"course", v.keys.Vn}}},
+      {"tooltip", UnixLines(v.tooltip)},
   };
 }
 
@@ -60,7 +112,9 @@ std::string DayText(const DayValues& v) {
   const auto line = [&text](const std::string& label, const std::string& value) {
     text += label + value + "\n";
   };
+  const int east = int(std::lround((v.moment.Instant() - v.momentUT.Instant()) * 1440.0));
   line("Момент: ", GeneralDateText(v.moment) + " (UT " + GeneralDateText(v.momentUT) + ")");
+  line("Часовой пояс: ", TimeZoneName() + " (UTC" + UtcOffsetText(east) + ")");
   line("Лунный день: ", std::to_string(static_cast<int>(v.lunarDay)));
   line("Фаза: ", OneLine(v.phaseText));
   line("", v.visibilityText);
@@ -76,13 +130,13 @@ std::string DayText(const DayValues& v) {
 
 }  // namespace
 
-std::string DayCommand(const std::vector<std::string>& words) {
-  const CommandLine line = SplitCommandLine(words, {});
-  if (line.help) return kHelp;
-  if (line.positional.size() != 1) throw UsageError("day takes one MOMENT (see day --help)");
+std::string DayCommand(const CommandLine& line) {
+  if (line.operands.size() > 1) {
+    throw UsageError("day takes one MOMENT, not " + Quoted(line.operands[1]) + " (see day --help)");
+  }
   // The input is checked before the time zone is loaded.
-  const SerialDate moment = ParseMoment(line.positional[0]);
-  const DayValues values = ComputeDayValues(moment);
+  const Moment moment = ParseInstant(line.operands.empty() ? "now" : line.operands[0]);
+  const DayValues values = ComputeDayValues(moment.local, PinnedZone(moment));
   return line.json ? DayJson(values).dump() + "\n" : DayText(values);
 }
 

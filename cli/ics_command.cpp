@@ -1,11 +1,9 @@
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/icalendar.h"
+#include "cli/replace_file.h"
 #include "engine/lunar_events.h"
 #include "engine/lunar_phases.h"
 #include "engine/time_zone.h"
@@ -13,18 +11,29 @@
 
 namespace selenar::cli {
 
-namespace {
+const CommandSpec kIcsSpec{
+    .name = "ics",
+    .operands = "",
+    .summary = "phases, lunar days and sign entries as an iCalendar file",
+    .description =
+        "An iCalendar file (RFC 5545) for calendar programs, from the start of the first\n"
+        "date to the end of the last (local dates; at most ten years within\n"
+        "1900-01-01 .. 2100-12-31). All three kinds of events when none is named.\n"
+        "DATE is YYYY-MM-DD, today, tomorrow or yesterday.\n",
+    .options =
+        {
+            {"from", 'f', "DATE", "the first date (required)"},
+            {"to", 't', "DATE", "the last date (required)"},
+            {"phases", 'p', {}, "new and full moons"},
+            {"lunar-days", 'l', {}, "the lunar days, each from its start to the next one's"},
+            {"signs", 's', {}, "the Moon's entries into the signs"},
+            {"output", 'o', "FILE",
+             "write FILE (replaced only when complete) instead of standard output; - is stdout"},
+        },
+    .json = false,
+};
 
-constexpr const char* kHelp =
-    "usage: selenar-cli ics --from YYYY-MM-DD --to YYYY-MM-DD [--phases] [--lunar-days]\n"
-    "                       [--signs] [-o FILE]\n"
-    "An iCalendar file (RFC 5545) for calendar programs, from the start of the first\n"
-    "date to the end of the last (local dates, TZ honoured; at most ten years within\n"
-    "1900-01-01 .. 2100-12-31):\n"
-    "  --phases      new and full moons\n"
-    "  --lunar-days  the lunar days, each from its start to the next one's\n"
-    "  --signs       the Moon's entries into the signs\n"
-    "All three when none is named. The file goes to standard output without -o.\n";
+namespace {
 
 constexpr int kMaxYears = 10;
 
@@ -80,7 +89,7 @@ std::vector<Event> CollectEvents(const CommandLine& line, const Span& span) {
   if (all || line.Has("signs")) {
     for (const SignEntry& entry : SignEntriesBetween(span.from, span.to)) {
       events.push_back({entry.instant, entry.instant, "sign-entry",
-                        "Луна входит в знак " + std::string(SignName(entry.sign)),
+                        "Луна входит в знак " + std::string(SignGenitiveName(entry.sign)),
                         "Знаки Зодиака"});
     }
   }
@@ -99,6 +108,7 @@ std::string Calendar(const std::vector<Event>& events) {
   line("VERSION", "2.0");
   line("PRODID", "-//Selenar//Лунный календарь//RU");
   line("CALSCALE", "GREGORIAN");
+  line("X-WR-CALNAME", EscapeText("Лунный календарь Selenar"));
   for (const Event& event : events) {
     const std::string start = UtcDateTimeText(event.start);
     const std::string end = UtcDateTimeText(event.end);
@@ -106,8 +116,8 @@ std::string Calendar(const std::vector<Event>& events) {
     line("UID", std::string(event.kind) + "-" + start + "@selenar");
     line("DTSTAMP", stamp);
     line("DTSTART", start);
-    // An event at an instant has no DTEND: an end must come after the start.
-    if (end != start) line("DTEND", end);
+    // An instant ends where it starts, so calendars show a point, not an hour.
+    line("DTEND", end);
     line("SUMMARY", EscapeText(event.summary));
     line("CATEGORIES", EscapeText(event.category));
     // Lunar days span whole days; none of these events makes the user busy.
@@ -118,26 +128,17 @@ std::string Calendar(const std::vector<Event>& events) {
   return text;
 }
 
-void WriteFile(const std::string& path, const std::string& text) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (file) file << text << std::flush;
-  if (!file) throw OutputError("cannot write " + Quoted(path) + ": " + std::strerror(errno));
-}
-
 }  // namespace
 
-std::string IcsCommand(const std::vector<std::string>& words) {
-  const CommandLine line =
-      SplitCommandLine(words, {"from", "to", "output"}, {"phases", "lunar-days", "signs"});
-  if (line.help) return kHelp;
-  if (!line.positional.empty()) throw UsageError("unexpected word " + Quoted(line.positional[0]));
-  if (line.json) throw UsageError("ics writes iCalendar, not JSON");
+std::string IcsCommand(const CommandLine& line) {
+  if (!line.operands.empty()) throw UsageError("unexpected word " + Quoted(line.operands[0]));
   if (line.Has("output") && line.Option("output").empty()) {
-    throw UsageError("-o needs a file name");
+    throw UsageError("-o needs a file name (or - for standard output)");
   }
   const std::string text = Calendar(CollectEvents(line, ReadSpan(line)));
-  if (!line.Has("output")) return text;
-  WriteFile(line.Option("output"), text);
+  const std::string output = line.Option("output", "-");
+  if (output == "-") return text;
+  ReplaceFile(output, text);
   return {};
 }
 

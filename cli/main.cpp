@@ -1,5 +1,4 @@
 // selenar-cli: the Moon's values of Selenar for scripts.
-#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -11,37 +10,38 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: selenar-cli COMMAND [ARGS] [--json]\n"
-    "  day MOMENT        the Moon's state at a local moment\n"
-    "  month YYYY-MM     the month grid with lunar days and signs\n"
-    "  search --from MOMENT --mode 0..3 ...   days with a lunar day and/or sign\n"
-    "  ics --from YYYY-MM-DD --to YYYY-MM-DD  phases, lunar days and sign entries\n"
-    "                    as an iCalendar file\n"
-    "Run selenar-cli COMMAND --help for details. Times are local (TZ honoured).\n";
+using namespace selenar::cli;
+
+const Command& CommandNamed(const std::string& name) {
+  const Command* command = FindCommand(name);
+  if (command == nullptr) {
+    throw UsageError(name.empty() ? "no command given (try --help)"
+                                  : "unknown command " + Quoted(name) + " (try --help)");
+  }
+  return *command;
+}
+
+std::string Run(const std::vector<std::string>& words) {
+  const std::string first = words.empty() ? "" : words[0];
+  if (first == "--help" || first == "-h") return GeneralHelp();
+  if (first == "--version" || first == "-V") return VersionText();
+  if (first == "help") {
+    if (words.size() == 1) return GeneralHelp();
+    if (words.size() > 2) throw UsageError("help takes one COMMAND");
+    return CommandHelp(CommandNamed(words[1]).spec);
+  }
+  const Command& command = CommandNamed(first);
+  const CommandLine line =
+      ParseCommandLine(command.spec, std::vector<std::string>(words.begin() + 1, words.end()));
+  if (line.help) return CommandHelp(command.spec);
+  return command.run(line);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  using namespace selenar::cli;
-  const std::vector<std::string> words(argv + std::min(argc, 2), argv + argc);
-  const std::string command = argc > 1 ? argv[1] : "";
   try {
-    std::string output;
-    if (command == "day") {
-      output = DayCommand(words);
-    } else if (command == "month") {
-      output = MonthCommand(words);
-    } else if (command == "search") {
-      output = SearchCommand(words);
-    } else if (command == "ics") {
-      output = IcsCommand(words);
-    } else if (command == "--help" || command == "-h" || command == "help") {
-      output = kUsage;
-    } else {
-      throw UsageError(command.empty() ? "no command given (try --help)"
-                                       : "unknown command " + Quoted(command) + " (try --help)");
-    }
+    const std::string output = Run(std::vector<std::string>(argv + (argc > 0), argv + argc));
     if (!selenar::SystemZoneRecognised()) {
       std::cerr << "selenar-cli: unknown time zone "
                 << Quoted(std::getenv("TZ") ? std::getenv("TZ") : "") << ", using UTC\n";

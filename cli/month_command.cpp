@@ -2,18 +2,27 @@
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
+#include "cli/display_width.h"
 #include "engine/lunar_day.h"
 #include "engine/month_layout.h"
 #include "engine/word_tables.h"
 
 namespace selenar::cli {
 
+const CommandSpec kMonthSpec{
+    .name = "month",
+    .operands = "[YYYY-MM]",
+    .summary = "the month grid with lunar days and signs (default: this month)",
+    .description =
+        "The 42 cells of the month grid, Monday first: each day's lunar days and signs\n"
+        "at 00:30 and 23:30 local time. YYYY-MM from 1900-01 to 2100-12, or now, today,\n"
+        "tomorrow, yesterday for the month of that day; without it, this month.\n",
+    .options = {},
+};
+
 namespace {
 
-constexpr const char* kHelp =
-    "usage: selenar-cli month YYYY-MM [--json]\n"
-    "The 42 cells of the month grid, Monday first: each day's lunar days and signs\n"
-    "at 00:30 and 23:30 local time (TZ honoured).\n";
+constexpr int kJsonFormat = 1;
 
 struct Cell {
   int day = 0;
@@ -36,16 +45,17 @@ std::string Title(const MonthLayout& layout) {
   return std::string(MonthName(layout.month)) + " " + std::to_string(layout.year);
 }
 
-// Pads to a width in characters, not bytes, so Cyrillic and symbols line up.
+// Pads to a width in terminal columns: Cyrillic takes one, the sign symbols
+// two (they are wide in Unicode), whatever the bytes.
 std::string Padded(const std::string& text, std::size_t width) {
-  std::size_t characters = 0;
-  for (const unsigned char c : text) characters += (c & 0xC0) != 0x80;
-  return text + std::string(width > characters ? width - characters : 0, ' ');
+  const std::size_t columns = DisplayWidth(text);
+  return text + std::string(width > columns ? width - columns : 0, ' ');
 }
 
 std::string MonthText(const MonthLayout& layout, const std::vector<Cell>& cells) {
   static constexpr const char* kWeekdays[] = {"ПН", "ВТ", "СР", "ЧТ", "ПТ", "СБ", "ВС"};
-  constexpr std::size_t kCellWidth = 12;
+  // "28 28/29 ♈♉": day, lunar days and two wide symbols, and a space.
+  constexpr std::size_t kCellWidth = 14;
   std::string text = Title(layout) + "\n";
   std::string header;
   for (const char* weekday : kWeekdays) header += Padded(weekday, kCellWidth);
@@ -84,7 +94,8 @@ nlohmann::json MonthJson(const MonthLayout& layout, const std::vector<Cell>& cel
         {"signs", Signs(cell.sample)},
     });
   }
-  return {{"year", layout.year},
+  return {{"format", kJsonFormat},
+          {"year", layout.year},
           {"month", layout.month},
           {"title", Title(layout)},
           {"first_day_cell", layout.FirstDayCell()},
@@ -93,11 +104,12 @@ nlohmann::json MonthJson(const MonthLayout& layout, const std::vector<Cell>& cel
 
 }  // namespace
 
-std::string MonthCommand(const std::vector<std::string>& words) {
-  const CommandLine line = SplitCommandLine(words, {});
-  if (line.help) return kHelp;
-  if (line.positional.size() != 1) throw UsageError("month takes one YYYY-MM (see month --help)");
-  const YearMonth month = ParseYearMonth(line.positional[0]);
+std::string MonthCommand(const CommandLine& line) {
+  if (line.operands.size() > 1) {
+    throw UsageError("month takes one YYYY-MM, not " + Quoted(line.operands[1]) +
+                     " (see month --help)");
+  }
+  const YearMonth month = ParseYearMonth(line.operands.empty() ? "now" : line.operands[0]);
   const MonthLayout layout = LayoutOfMonth(month.year, month.month);
   std::vector<Cell> cells(kMonthCells);
   for (int i = 0; i < kMonthCells; ++i) {

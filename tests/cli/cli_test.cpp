@@ -5,12 +5,19 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "cli/commands.h"
+#include "cli/display_width.h"
+#include "cli/sign_names.h"
 
 namespace {
 
@@ -20,12 +27,12 @@ struct CliRun {
   std::string err;
 };
 
-CliRun RunCli(const std::string& zone, const std::string& arguments) {
+// Runs a shell command line, keeping its standard output and error apart.
+CliRun RunShell(const std::string& line) {
   // One file per test process: ctest runs the tests of this file in parallel.
   const std::string errFile =
       ::testing::TempDir() + "selenar_cli_err_" + std::to_string(getpid()) + ".txt";
-  const std::string command =
-      "TZ=" + zone + " " + SELENAR_CLI_PATH + " " + arguments + " 2>" + errFile;
+  const std::string command = "{ " + line + "; } 2>" + errFile;
   CliRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
@@ -43,51 +50,75 @@ CliRun RunCli(const std::string& zone, const std::string& arguments) {
   return run;
 }
 
+CliRun RunCli(const std::string& zone, const std::string& arguments) {
+  return RunShell("TZ=" + zone + " " + SELENAR_CLI_PATH + " " + arguments);
+}
+
 nlohmann::json Json(const CliRun& run) {
   EXPECT_EQ(run.status, 0) << run.err;
   return nlohmann::json::parse(run.out);
 }
 
-TEST(Cli, DayJsonHasEveryKey) {
+TEST(Cli, DayJson) {
   const auto day = Json(RunCli("UTC", "day '2000-01-06 18:14' --json"));
-  const char* keys[] = {"moment",
-                        "moment_ut",
-                        "moon_age",
-                        "lunar_day",
-                        "phase_angle",
-                        "visible_share",
-                        "visible_percent",
-                        "longitude",
-                        "sign",
-                        "sign_position",
-                        "course",
-                        "course_text",
-                        "element",
-                        "element_text",
-                        "phase_code",
-                        "phase_text",
-                        "previous_new_moon",
-                        "next_new_moon",
-                        "previous_full_moon",
-                        "next_full_moon",
-                        "day_keys",
-                        "tooltip"};
-  EXPECT_EQ(day.size(), std::size(keys));
-  for (const char* key : keys) EXPECT_TRUE(day.contains(key)) << key;
+  EXPECT_EQ(day["format"], 1);
   EXPECT_EQ(day["sign"], 10);
+  EXPECT_EQ(day["sign_name"], "Козерог");
   EXPECT_EQ(day["sign_position"], "15° 44' Козерога");
-  EXPECT_EQ(day["moment"], "2000-01-06T18:14:00");
-  EXPECT_EQ(day["phase_text"], "Новолуние\r\n06.01.2000 18:14:45");
+  EXPECT_EQ(day["moment"], "2000-01-06T18:14:00+00:00");
+  EXPECT_EQ(day["moment_ut"], "2000-01-06T18:14:00Z");
+  EXPECT_EQ(day["phase_text"], "Новолуние\n06.01.2000 18:14:45");
   EXPECT_EQ(day["day_keys"],
-            (nlohmann::json{{"md", 30}, {"Zod", 10}, {"Faz", 1}, {"Qual", 3}, {"Vn", 1}}));
+            (nlohmann::json{
+                {"lunar_day", 30}, {"sign", 10}, {"phase", 1}, {"element", 3}, {"course", 1}}));
+  for (const auto& [key, value] : day.items()) {
+    if (value.is_string()) {
+      EXPECT_EQ(value.get<std::string>().find('\r'), std::string::npos) << key;
+    }
+  }
+}
+
+// The share is a fraction of the disk and the percent its rounding; angles
+// stay below 360 even at the end of a long lunation.
+TEST(Cli, DayJsonNumbers) {
+  for (const char* moment : {"2000-01-06T18:14", "2000-01-08T12:00", "2000-01-13T06:00",
+                             "2000-01-21T04:41", "2000-02-05T10:00", "2026-12-08T20:00"}) {
+    SCOPED_TRACE(moment);
+    const auto day = Json(RunCli("UTC", std::string("day --json ") + moment));
+    const double fraction = day["visible_fraction"];
+    EXPECT_GE(fraction, 0.0);
+    EXPECT_LE(fraction, 1.0);
+    EXPECT_EQ(day["visible_percent"], std::lround(fraction * 100.0));
+    for (const char* angle : {"phase_angle", "longitude"}) {
+      EXPECT_GE(day[angle].get<double>(), 0.0) << angle;
+      EXPECT_LT(day[angle].get<double>(), 360.0) << angle;
+    }
+  }
+}
+
+// In the repeated autumn hour the offset tells the two 02:30 apart, on the
+// way in and on the way out.
+TEST(Cli, MomentsCarryTheirOffset) {
+  const auto first = Json(RunCli("Europe/Berlin", "day --json 2026-10-25T00:30Z"));
+  const auto second = Json(RunCli("Europe/Berlin", "day --json 2026-10-25T02:30+01:00"));
+  EXPECT_EQ(first["moment"], "2026-10-25T02:30:00+02:00");
+  EXPECT_EQ(second["moment"], "2026-10-25T02:30:00+01:00");
+  EXPECT_EQ(second["moment_ut"], "2026-10-25T01:30:00Z");
+  EXPECT_GT(second["moon_age"].get<double>(), first["moon_age"].get<double>() + 0.04);
+  EXPECT_EQ(Json(RunCli("Europe/Berlin", "day --json '2026-10-25 02:30'"))["moment"],
+            "2026-10-25T02:30:00+02:00");
+  EXPECT_EQ(Json(RunCli("Europe/Moscow", "day --json 2026-03-29T02:30+03:00"))["moment"],
+            "2026-03-29T02:30:00+03:00");
+  EXPECT_EQ(Json(RunCli("Asia/Tokyo", "day --json 2000-01-06T18:14:00Z"))["moment"],
+            "2000-01-07T03:14:00+09:00");
 }
 
 // Each phase takes the offset of its own date, whatever today's date is.
 TEST(Cli, NeighbouringPhasesInLocalTime) {
   EXPECT_EQ(Json(RunCli("Europe/Berlin", "day '2000-01-06 12:00' --json"))["next_new_moon"],
-            "2000-01-06T19:14:45");
+            "2000-01-06T19:14:45+01:00");
   EXPECT_EQ(Json(RunCli("Europe/Berlin", "day '2000-07-06 12:00' --json"))["next_full_moon"],
-            "2000-07-16T15:56:16");
+            "2000-07-16T15:56:16+02:00");
 }
 
 TEST(Cli, MonthGrid) {
@@ -119,7 +150,7 @@ TEST(Cli, SearchListsMatchesInOrder) {
   std::string previous;
   for (const auto& result : found["results"]) {
     const std::string moment = result;
-    EXPECT_TRUE(moment.ends_with("T12:00:00")) << moment;
+    EXPECT_TRUE(moment.ends_with("T12:00:00+00:00")) << moment;
     EXPECT_GT(moment, previous);
     previous = moment;
     const auto day = Json(RunCli("UTC", "day " + moment + " --json"));
@@ -138,14 +169,25 @@ TEST(Cli, BadInputFailsWithOneLineAndNoOutput) {
       "day 1899-12-31",
       "day '2006-02-29 12:00'",
       "day '2006-03-15 24:00'",
-      "day",
       "day 2006-03-15 --color",
+      "day 2006-03-15 2006-03-16",
+      "day 2006-03-15T12:00+03:75",
+      "day 2006-03-15T12:00+19:00",
+      "day 2100-12-31T23:00-05:00",
+      "day -x",
+      "month 2000-01 2000-02",
       "month 2000-13",
       "month 2101-01",
       "search --from 2006-01-01 --mode 4",
       "search --from 2006-01-01 --sign 13",
       "search --from 2006-01-01 --lunar-day x",
-      "search --mode 1",
+      "search --mode 1 --sign козёл",
+      "search --mode 1 --sign 0",
+      "search --limit",
+      "search extra",
+      "day --limit 3",
+      "help moon",
+      "help day month",
       "moon 2006-01-01",
       "ics --from 2000-01-01",
       "ics --to 2000-01-31",
@@ -161,6 +203,7 @@ TEST(Cli, BadInputFailsWithOneLineAndNoOutput) {
       "ics --from 2000-01-01 --to 2000-01-31 --json",
       "ics --from 2000-01-01 --to 2000-01-31 -o",
       "ics --from 2000-01-01 --to 2000-01-31 -o ''",
+      "ics --from 2000-01-01 --to 2000-01-31 -o a -o b",
       "ics --from 2000-01-01 --to 2000-01-31 extra",
   };
   for (const char* arguments : cases) {
@@ -232,12 +275,172 @@ TEST(Cli, UnknownTimeZoneWarnsAndUsesUtc) {
 }
 
 TEST(Cli, HelpOnEveryCommand) {
-  for (const char* command :
-       {"--help", "day --help", "month --help", "search --help", "ics --help"}) {
-    const CliRun run = RunCli("UTC", command);
-    EXPECT_EQ(run.status, 0) << command;
-    EXPECT_NE(run.out.find("usage: selenar-cli"), std::string::npos) << command;
+  for (const char* command : {"day", "month", "search", "ics"}) {
+    SCOPED_TRACE(command);
+    const CliRun help = RunCli("UTC", std::string(command) + " --help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with("usage: selenar-cli " + std::string(command))) << help.out;
+    EXPECT_EQ(RunCli("UTC", std::string("help ") + command).out, help.out);
+    EXPECT_EQ(RunCli("UTC", std::string(command) + " -h").out, help.out);
+    // --help wins over anything else on the line.
+    EXPECT_EQ(RunCli("UTC", std::string(command) + " 1999-99-99 --help").out, help.out);
   }
+  const CliRun general = RunCli("UTC", "--help");
+  EXPECT_EQ(general.status, 0);
+  for (const char* part : {"Commands:", "Exit status:", "Environment:", "TZ", "help COMMAND"}) {
+    EXPECT_NE(general.out.find(part), std::string::npos) << part;
+  }
+  EXPECT_EQ(RunCli("UTC", "help").out, general.out);
+}
+
+TEST(Cli, Version) {
+  for (const char* option : {"--version", "-V"}) {
+    const CliRun run = RunCli("UTC", option);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.starts_with("selenar-cli " SELENAR_VERSION "\n")) << run.out;
+  }
+}
+
+// Different spellings of one command line print the same.
+TEST(Cli, ArgumentForms) {
+  const std::vector<std::vector<std::string>> same = {
+      {"day --json '2000-01-06 18:14'", "day '2000-01-06 18:14' --json",
+       "day --json -- '2000-01-06 18:14'", "day --json 2000-01-06T18:14:00Z",
+       "day --json 2000-01-06T21:14+03:00", "day --json 2000-01-06T13:14-0500",
+       "day --json 2000-01-06T20:14+02"},
+      {"search --from 2006-01-10 --mode 1 --sign 1 --limit 3",
+       "search --from=2006-01-10 --mode=1 --sign=Овен --limit=3",
+       "search -f 2006-01-10 -m1 -s aries -n 3", "search -m 1 -s ОВНА -n3 -f2006-01-10",
+       "search --sign ♈ --mode 1 --from 2006-01-10 --limit 3"},
+      {"ics --from 2000-01-01 --to 2000-01-31 --phases --lunar-days",
+       "ics -pl --from 2000-01-01 --to 2000-01-31", "ics -lp -f2000-01-01 -t 2000-01-31",
+       "ics --from 2000-01-01 --to 2000-01-31 -pl -o -",
+       "ics --from 2000-01-01 --to 2000-01-31 -pl --output=-"},
+      {"month", "month now", "month today"},
+      {"day --json now", "day --json", "day --json today"},
+  };
+  for (const auto& forms : same) {
+    const CliRun first = RunCli("UTC", forms[0]);
+    ASSERT_EQ(first.status, 0) << forms[0] << ": " << first.err;
+    for (const std::string& form : forms) {
+      SCOPED_TRACE(form);
+      CliRun run = RunCli("UTC", form);
+      EXPECT_EQ(run.status, 0) << run.err;
+      // The moment "now" moves on and the calendar's stamp with it.
+      if (form.starts_with("day") && form.find("20") == std::string::npos) {
+        EXPECT_EQ(Json(run)["lunar_day"], Json(first)["lunar_day"]);
+      } else if (form.starts_with("ics")) {
+        EXPECT_EQ(run.out.size(), first.out.size());
+      } else {
+        EXPECT_EQ(run.out, first.out);
+      }
+    }
+  }
+  // Words for days next to today, in the time zone of the run.
+  const auto today = Json(RunCli("Asia/Tokyo", "day --json today"))["moment"].get<std::string>();
+  const auto tomorrow =
+      Json(RunCli("Asia/Tokyo", "day --json tomorrow"))["moment"].get<std::string>();
+  const auto yesterday =
+      Json(RunCli("Asia/Tokyo", "day --json yesterday"))["moment"].get<std::string>();
+  EXPECT_GT(tomorrow, today);
+  EXPECT_LT(yesterday, today);
+  EXPECT_TRUE(today.ends_with("+09:00")) << today;
+  const CliRun icsToday = RunCli("UTC", "ics --phases --from yesterday --to tomorrow");
+  EXPECT_EQ(icsToday.status, 0) << icsToday.err;
+}
+
+TEST(Cli, SignNames) {
+  const std::pair<const char*, int> cases[] = {
+      {"1", 1},         {"12", 12},       {"овен", 1},     {"Овна", 1},     {"ОВНЕ", 1},
+      {"aries", 1},     {"Aries", 1},     {"Телец", 2},    {"тельцу", 2},   {"близнецы", 3},
+      {"Рака", 4},      {"льва", 5},      {"Лев", 5},      {"деве", 6},     {"весы", 7},
+      {"Скорпиона", 8}, {"стрельцом", 9}, {"Козерог", 10}, {"водолея", 11}, {"Рыб", 12},
+      {"рыбам", 12},    {"PISCES", 12},   {"♓", 12},       {"0", 0},        {"13", 0},
+      {"-1", 0},        {"", 0},          {"козёл", 0},    {"ar", 0},       {"овенищами", 0},
+  };
+  for (const auto& [text, sign] : cases) {
+    EXPECT_EQ(selenar::cli::SignFromText(text), sign) << text;
+  }
+}
+
+// -o - is standard output; -o FILE replaces FILE only once the new one is
+// complete, so a write cut short (here by a file-size limit, as on a full
+// disk) leaves the old file and no stray temporary one.
+TEST(Ics, OutputReplacesTheFileWhole) {
+  const std::string folder = ::testing::TempDir() + "selenar_ics_dir_" + std::to_string(getpid());
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directory(folder);
+  const std::string path = folder + "/moon.ics";
+  const auto contents = [&path] {
+    std::ifstream file(path, std::ios::binary);
+    return std::string{std::istreambuf_iterator<char>(file), {}};
+  };
+  std::ofstream(path) << "ORIGINAL";
+  std::filesystem::permissions(path, std::filesystem::perms(0640));
+
+  const std::string year = "ics --from 2000-01-01 --to 2000-12-31 -o " + path;
+  const CliRun cut = RunShell("trap '' XFSZ; ulimit -f 8; TZ=UTC " SELENAR_CLI_PATH " " + year);
+  EXPECT_EQ(cut.status, 1);
+  EXPECT_NE(cut.err.find("cannot write"), std::string::npos) << cut.err;
+  EXPECT_EQ(contents(), "ORIGINAL");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+
+  const CliRun whole = RunCli("UTC", year);
+  EXPECT_EQ(whole.status, 0) << whole.err;
+  EXPECT_TRUE(contents().starts_with("BEGIN:VCALENDAR\r\n"));
+  EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+
+  const CliRun dash = RunCli("UTC", "ics --from 2000-01-01 --to 2000-01-31 -o -");
+  EXPECT_EQ(dash.status, 0);
+  EXPECT_TRUE(dash.out.starts_with("BEGIN:VCALENDAR\r\n"));
+  EXPECT_FALSE(std::filesystem::exists("-"));
+  std::filesystem::remove_all(folder);
+}
+
+// Every row of the month keeps to the columns of the weekday header in a
+// terminal, where the sign symbols take two columns.
+TEST(Cli, MonthRowsAlign) {
+  for (const char* month : {"2026-12", "2000-01", "2100-12"}) {
+    SCOPED_TRACE(month);
+    const CliRun run = RunCli("Europe/Moscow", std::string("month ") + month);
+    ASSERT_EQ(run.status, 0);
+    std::istringstream lines(run.out);
+    std::string line, header;
+    std::getline(lines, line);
+    std::getline(lines, header);
+    ASSERT_TRUE(header.starts_with("ПН"));
+    // The column of each weekday name is where that day's cells start.
+    std::vector<std::size_t> starts;
+    for (std::size_t at = 0; (at = header.find_first_not_of(' ', at)) != std::string::npos;
+         at = header.find(' ', at)) {
+      starts.push_back(selenar::cli::DisplayWidth(header.substr(0, at)));
+    }
+    ASSERT_EQ(starts.size(), 7u);
+    int rows = 0;
+    while (std::getline(lines, line)) {
+      ++rows;
+      EXPECT_LT(selenar::cli::DisplayWidth(line), starts.back() + 14) << line;
+      // Cut at the header's columns, each cell holds one whole day.
+      std::vector<std::string> cells(1);
+      for (std::size_t i = 0, column = 0; i < line.size();) {
+        std::size_t length = 1;
+        while (i + length < line.size() && (line[i + length] & 0xC0) == 0x80) ++length;
+        const std::string character = line.substr(i, length);
+        if (cells.size() < starts.size() && column == starts[cells.size()]) cells.emplace_back();
+        cells.back() += character;
+        column += selenar::cli::DisplayWidth(character);
+        i += length;
+      }
+      static const std::regex day(R"(\d{1,2} +\d{1,2}/\d{1,2} +(\xe2\x99[\x88-\x93]){1,2} *)");
+      for (const std::string& cell : cells) {
+        if (cell.find_first_not_of(' ') == std::string::npos) continue;
+        EXPECT_TRUE(std::regex_match(cell, day)) << "'" << cell << "' in " << line;
+      }
+    }
+    EXPECT_EQ(rows, 6);
+  }
+  EXPECT_EQ(selenar::cli::DisplayWidth("♈ ПН a"), 7u);
 }
 
 // The content lines of an iCalendar text, unfolded; every physical line must
@@ -270,10 +473,11 @@ std::vector<Event> Events(const std::string& text) {
   EXPECT_EQ(lines[1], "VERSION:2.0");
   EXPECT_EQ(lines[2], "PRODID:-//Selenar//Лунный календарь//RU");
   EXPECT_EQ(lines[3], "CALSCALE:GREGORIAN");
+  EXPECT_EQ(lines[4], "X-WR-CALNAME:Лунный календарь Selenar");
   EXPECT_EQ(lines.back(), "END:VCALENDAR");
   std::vector<Event> events;
   bool inside = false;
-  for (std::size_t i = 4; i + 1 < lines.size(); ++i) {
+  for (std::size_t i = 5; i + 1 < lines.size(); ++i) {
     const std::string& line = lines[i];
     if (line == "BEGIN:VEVENT") {
       EXPECT_FALSE(inside);
@@ -316,7 +520,7 @@ TEST(Ics, OneMonthInUniversalTime) {
 
   const Event* newMoon = FindEvent(events, "Новолуние", "20000106T181445Z");
   ASSERT_NE(newMoon, nullptr);
-  EXPECT_EQ(newMoon->count("DTEND"), 0u);
+  EXPECT_EQ(newMoon->at("DTEND"), newMoon->at("DTSTART"));
   EXPECT_EQ(newMoon->at("UID"), "new-moon-20000106T181445Z@selenar");
   EXPECT_EQ(newMoon->at("CATEGORIES"), "Фазы Луны");
   EXPECT_NE(FindEvent(events, "Полнолуние", "20000121T044127Z"), nullptr);
@@ -337,9 +541,11 @@ TEST(Ics, OneMonthInUniversalTime) {
   EXPECT_EQ(thirtieth->at("DTEND"), "20000106T181445Z");
 
   // 7 January 22:53 is still Capricorn, 22:54 Aquarius (see the day command).
-  const Event* aquarius = FindEvent(events, "Луна входит в знак Водолей", "20000107T225400Z");
+  const Event* aquarius = FindEvent(events, "Луна входит в знак Водолея", "20000107T225400Z");
   ASSERT_NE(aquarius, nullptr);
   EXPECT_EQ(aquarius->at("CATEGORIES"), "Знаки Зодиака");
+  EXPECT_EQ(aquarius->at("DTEND"), aquarius->at("DTSTART"));
+  EXPECT_NE(FindEvent(events, "Луна входит в знак Рыб", "20000110T100300Z"), nullptr);
   EXPECT_EQ(Json(RunCli("UTC", "day '2000-01-07 22:53' --json"))["sign"], 10);
   EXPECT_EQ(Json(RunCli("UTC", "day '2000-01-07 22:54' --json"))["sign"], 11);
 
@@ -404,6 +610,85 @@ TEST(Ics, TenYearsAtMost) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(RunCli("UTC", "ics --from 2000-02-29 --to 2010-03-01 --phases").status, 2);
   EXPECT_EQ(RunCli("UTC", "ics --from 2091-01-01 --to 2100-12-31 --phases").status, 0);
+}
+
+// The fields docs/cli-json.md lists for one command: the names in backticks
+// in the first column of the table under "## COMMAND".
+std::set<std::string> DocumentedFields(const std::string& command) {
+  std::ifstream file(SELENAR_SOURCE_DIR "/docs/cli-json.md");
+  EXPECT_TRUE(file.good());
+  std::set<std::string> fields;
+  bool inside = false;
+  static const std::regex row(R"(\| `([a-z_.\[\]]+)` \|.*)");
+  for (std::string line; std::getline(file, line);) {
+    if (line.starts_with("## ")) inside = line == "## " + command;
+    std::smatch match;
+    if (inside && std::regex_match(line, match, row)) fields.insert(match[1]);
+  }
+  return fields;
+}
+
+// The same names for what the command prints: nested objects as
+// "parent.child", objects in arrays as "parent[].child".
+void CollectFields(const nlohmann::json& value, const std::string& prefix,
+                   std::set<std::string>& fields) {
+  if (value.is_object()) {
+    for (const auto& [key, child] : value.items()) {
+      const std::string name = prefix.empty() ? key : prefix + "." + key;
+      fields.insert(name);
+      CollectFields(child, name, fields);
+    }
+  } else if (value.is_array()) {
+    for (const auto& element : value) {
+      if (element.is_object()) CollectFields(element, prefix + "[]", fields);
+    }
+  }
+}
+
+TEST(Cli, JsonFieldsAreDocumented) {
+  const std::pair<const char*, const char*> outputs[] = {
+      {"day", "day --json '2000-01-06 18:14'"},
+      {"month", "month --json 2000-01"},
+      {"search", "search --json --from 2006-01-10 --mode 1 --limit 2"},
+  };
+  for (const auto& [command, arguments] : outputs) {
+    SCOPED_TRACE(command);
+    std::set<std::string> printed;
+    CollectFields(Json(RunCli("UTC", arguments)), "", printed);
+    // "cells[].day" and the like, without the dotted form of the array itself.
+    std::set<std::string> documented = DocumentedFields(command);
+    ASSERT_FALSE(documented.empty());
+    for (const std::string& field : printed) {
+      EXPECT_TRUE(documented.contains(field)) << field << " is printed but not in cli-json.md";
+    }
+    for (const std::string& field : documented) {
+      EXPECT_TRUE(printed.contains(field)) << field << " is in cli-json.md but not printed";
+    }
+  }
+}
+
+// The completions offer every command and every option of each.
+TEST(Cli, CompletionsKnowEveryOption) {
+  const auto read = [](const std::string& name) {
+    std::ifstream file(SELENAR_SOURCE_DIR "/data/completions/" + name);
+    EXPECT_TRUE(file.good()) << name;
+    return std::string{std::istreambuf_iterator<char>(file), {}};
+  };
+  const std::string bash = read("selenar-cli.bash"), zsh = read("_selenar-cli"),
+                    fish = read("selenar-cli.fish");
+  for (const selenar::cli::Command& command : selenar::cli::Commands()) {
+    const std::string name(command.spec.name);
+    for (const std::string* text : {&bash, &zsh, &fish}) {
+      EXPECT_NE(text->find(name), std::string::npos) << name;
+    }
+    for (const selenar::cli::OptionSpec& option : command.spec.options) {
+      const std::string dashed = "--" + std::string(option.name);
+      EXPECT_NE(bash.find(dashed), std::string::npos) << "bash: " << dashed;
+      EXPECT_NE(zsh.find(dashed), std::string::npos) << "zsh: " << dashed;
+      EXPECT_NE(fish.find("-l " + std::string(option.name)), std::string::npos)
+          << "fish: " << dashed;
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 # Installs the build into a fresh prefix and checks the installed tree:
-# the programs, the shipped data, the desktop entry and the icons, and that
+# the programs, the shipped data, the desktop entry, the icons, the metainfo,
+# manual pages, completions and documents, and that
 # the installed command-line program runs from another folder.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}"
@@ -8,7 +9,12 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${status}")
 endif()
 
-set(expected bin/selenar bin/selenar-cli share/applications/selenar.desktop)
+set(expected bin/selenar bin/selenar-cli share/applications/selenar.desktop
+    share/metainfo/io.github.selenar.Selenar.metainfo.xml
+    share/man/man1/selenar.1.gz share/man/man1/selenar-cli.1.gz
+    share/bash-completion/completions/selenar-cli share/zsh/vendor-completions/_selenar-cli
+    share/fish/vendor_completions.d/selenar-cli.fish
+    share/doc/selenar/copyright share/doc/selenar/changelog.gz share/doc/selenar/cli-json.md)
 foreach(size 16 22 24 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/selenar.png)
 endforeach()
