@@ -56,4 +56,20 @@ double PreciseMoonAge(SerialDate universal) {
   return SerialToJulianDay(universal) - PreciseLunationOf(universal).newMoonJulianDay;
 }
 
+DatePhase PrecisePhaseOfDate(SerialDate universal) {
+  if (!IsPhaseDateValid(universal)) return {};
+  // The first phase after the day before falls on the date exactly when the
+  // date holds that phase.
+  const SerialDate date = DateOnly(universal);
+  const SerialDate dayBefore = universal.AddDays(-1);
+  if (const SerialDate newMoon = PreciseNextNewMoon(dayBefore); DateOnly(newMoon) == date) {
+    return {1, newMoon};
+  }
+  if (const SerialDate fullMoon = PreciseNextFullMoon(dayBefore); DateOnly(fullMoon) == date) {
+    return {3, fullMoon};
+  }
+  const int n = PreciseLunationOf(universal).number;
+  return {universal >= PhaseSerial(n, kFullMoon) ? 4 : 2, {}};
+}
+
 }  // namespace selenar

@@ -22,4 +22,7 @@ SerialDate PreciseNextFullMoon(SerialDate universal);
 // Days since the precise new moon that starts the lunation of t.
 double PreciseMoonAge(SerialDate universal);
 
+// As PhaseOfDate, from the precise instants.
+DatePhase PrecisePhaseOfDate(SerialDate universal);
+
 }  // namespace selenar
