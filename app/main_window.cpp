@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "engine/date_text.h"
+#include "engine/place_day_text.h"
 #include "pages/about_page.h"
 #include "ui/art/artwork.h"
 #include "ui/shadowed_text.h"
@@ -34,6 +35,8 @@ QString ProgramVersion() { return VersionText(1, 3, 46); }
 
 MainWindow::MainWindow(SettingsStore& store, const QString& dataFolder, const QString& pagePath)
     : store_(store), notes_(store.Settings()), dataFolder_(dataFolder), pagePath_(pagePath) {
+  place_ =
+      ReadPlaceSetting(store, ReadPlaceList((dataFolder + "/" + kPlaceListFile).toStdString()));
   setObjectName("Form1");
   setWindowTitle("Vardo Selenar - Лунный календарь " + ProgramVersion());
   setWindowIcon(art::WindowIcon());
@@ -120,6 +123,9 @@ void MainWindow::calculate() {
   const DayValues values = ComputeDayValues(CurDate);
   CurDateUT = values.momentUT;
   panel_->ShowValues(values, mnuEcliptic_->isChecked());
+  const PlaceDayText place = PlaceDayTextOf(values, place_, false, false);
+  panel_->ShowPlace(QString::fromStdString(place.riseSet), QString::fromStdString(place.dayStart),
+                    QString::fromStdString(place.tooltip));
   emit dayCalculated(values);
 }
 

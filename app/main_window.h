@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "app/page_tabs.h"
+#include "app/place_setting.h"
 #include "app/settings_store.h"
 #include "app/window_settings.h"
 #include "calendar/balloon.h"
@@ -238,6 +239,7 @@ class MainWindow : public QMainWindow {
   NotesStore notes_;
   WindowSettings settings_;
   QString dataFolder_;
+  Place place_;  // of the moonrise
   QString pagePath_;
   bool exited_ = false;
 };
