@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/place_dialog.h"
 #include "engine/date_text.h"
 #include "engine/place_day_text.h"
 #include "pages/about_page.h"
@@ -35,8 +36,8 @@ QString ProgramVersion() { return VersionText(1, 3, 46); }
 
 MainWindow::MainWindow(SettingsStore& store, const QString& dataFolder, const QString& pagePath)
     : store_(store), notes_(store.Settings()), dataFolder_(dataFolder), pagePath_(pagePath) {
-  place_ =
-      ReadPlaceSetting(store, ReadPlaceList((dataFolder + "/" + kPlaceListFile).toStdString()));
+  places_ = ReadPlaceList((dataFolder + "/" + kPlaceListFile).toStdString());
+  place_ = ReadPlaceSetting(store, places_);
   setObjectName("Form1");
   setWindowTitle("Vardo Selenar - Лунный календарь " + ProgramVersion());
   setWindowIcon(art::WindowIcon());
@@ -138,6 +139,20 @@ void MainWindow::TopicChosen() {
   NoBalon();
   LastDate = SerialDate::FromFields(1800, 1, 1);
   BalloonState = 400;
+  calculate();
+}
+
+void MainWindow::mnuPlace_Click() {
+  NoBalon();
+  PlaceDialog dialog(places_, place_, this);
+  if (dialog.exec() == QDialog::Accepted && dialog.Chosen()) SetPlace(*dialog.Chosen());
+}
+
+void MainWindow::SetPlace(const Place& place) {
+  place_ = place;
+  WritePlaceSetting(store_, place_);
+  store_.Sync();
+  LastDate = CurDate.AddDays(-1);
   calculate();
 }
 
