@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/place_dialog.h"
 #include "engine/date_text.h"
+#include "engine/place_day_text.h"
 #include "pages/about_page.h"
 #include "ui/art/artwork.h"
 #include "ui/shadowed_text.h"
@@ -36,6 +38,8 @@ QString ProgramVersion() {
 
 MainWindow::MainWindow(SettingsStore& store, const QString& dataFolder, const QString& pagePath)
     : store_(store), notes_(store.Settings()), dataFolder_(dataFolder), pagePath_(pagePath) {
+  places_ = ReadPlaceList((dataFolder + "/" + kPlaceListFile).toStdString());
+  place_ = ReadPlaceSetting(store, places_);
   setObjectName("Form1");
   setWindowTitle("Vardo Selenar - Лунный календарь " + ProgramVersion());
   setWindowIcon(art::WindowIcon());
@@ -122,6 +126,9 @@ void MainWindow::calculate() {
   const DayValues values = ComputeDayValues(CurDate);
   CurDateUT = values.momentUT;
   panel_->ShowValues(values, mnuEcliptic_->isChecked());
+  const PlaceDayText place = PlaceDayTextOf(values, place_, false, false);
+  panel_->ShowPlace(QString::fromStdString(place.riseSet), QString::fromStdString(place.dayStart),
+                    QString::fromStdString(place.tooltip));
   emit dayCalculated(values);
 }
 
@@ -134,6 +141,20 @@ void MainWindow::TopicChosen() {
   NoBalon();
   LastDate = SerialDate::FromFields(1800, 1, 1);
   BalloonState = 400;
+  calculate();
+}
+
+void MainWindow::mnuPlace_Click() {
+  NoBalon();
+  PlaceDialog dialog(places_, place_, this);
+  if (dialog.exec() == QDialog::Accepted && dialog.Chosen()) SetPlace(*dialog.Chosen());
+}
+
+void MainWindow::SetPlace(const Place& place) {
+  place_ = place;
+  WritePlaceSetting(store_, place_);
+  store_.Sync();
+  LastDate = CurDate.AddDays(-1);
   calculate();
 }
 

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "app/page_tabs.h"
+#include "app/place_setting.h"
 #include "app/settings_store.h"
 #include "app/window_settings.h"
 #include "calendar/balloon.h"
@@ -71,6 +72,10 @@ class MainWindow : public QMainWindow {
 
   // Toggles "Показывать Луну на эклиптике".
   void mnuEcliptic_Click();
+  // "Место…": a place chosen in the dialog is stored at once and shown.
+  void mnuPlace_Click();
+  void SetPlace(const Place& place);
+  const Place& CurrentPlace() const { return place_; }
 
   // The colour scheme. SetCol puts scheme `index`'s base colour into the
   // colour holder (any other index changes nothing); ShowScheme colours the
@@ -227,6 +232,7 @@ class MainWindow : public QMainWindow {
   QMenu* mnuOptions_;
   QAction* mnuZam_;
   QAction* mnuEcliptic_;
+  QAction* mnuPlace_;
   QAction* mnuAutoStartUp_;
   QAction* mnuToTray_;
   std::array<QAction*, 9> mnuc_{};
@@ -249,6 +255,8 @@ class MainWindow : public QMainWindow {
   NotesStore notes_;
   WindowSettings settings_;
   QString dataFolder_;
+  std::vector<NamedPlace> places_;  // the shipped list
+  Place place_;                     // of the moonrise
   QString pagePath_;
   bool exited_ = false;
 };

@@ -49,6 +49,9 @@ void MainWindow::BuildOptionsMenu() {
     mnuEcliptic_->setChecked(!mnuEcliptic_->isChecked());
     mnuEcliptic_Click();
   });
+  mnuPlace_ = mnuOptions_->addAction("Место…");
+  mnuPlace_->setObjectName("mnuPlace");
+  connect(mnuPlace_, &QAction::triggered, this, &MainWindow::mnuPlace_Click);
   BuildDesktopOptions();
   mnuOptions_->addSeparator()->setObjectName("mnusep");
   mnuOptions_->addMenu(description_->FontSizeMenu());

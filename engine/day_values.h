@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/geo_place.h"
 #include "engine/serial_date.h"
 #include "engine/time_zone.h"
 
@@ -44,8 +45,20 @@ struct DayValues {
   SerialDate nextFullMoon;
   DayKeys keys;
   std::string tooltip;  // five lines (four without a course), CR LF
+  // When the lunar day began and when it ends, local time.
+  SerialDate lunarDayStart;
+  SerialDate lunarDayEnd;
 };
 
-DayValues ComputeDayValues(SerialDate localMoment, const TimeZone& zone = SystemZone());
+// The two Moon models beside the original one: the precise Moon (phases,
+// longitude and sign), and lunar days counted from moonrise at a place.
+struct MoonOptions {
+  bool precise = false;
+  bool fromMoonrise = false;
+  GeoPlace place;
+};
+
+DayValues ComputeDayValues(SerialDate localMoment, const TimeZone& zone = SystemZone(),
+                           const MoonOptions& options = {});
 
 }  // namespace selenar

@@ -53,6 +53,9 @@ DailyPanel::DailyPanel(QWidget* parent)
   lunarDay_ =
       std::make_unique<ShadowedText>(phase_, "Label6", TwipsRect(-75, 930, 2685, 525), "Label5",
                                      TwipsRect(-75, 960, 2700, 540), PanelFont(18, true), centred);
+  riseSet_ = std::make_unique<ShadowedText>(phase_, "LabelRiseSet", TwipsRect(-60, 255, 2670, 420),
+                                            "LabelRiseSetShadow", TwipsRect(-45, 270, 2670, 420),
+                                            PanelFont(8.25, true), centred);
   visibility_ = std::make_unique<ShadowedText>(phase_, "Label73", TwipsRect(90, 1485, 2370, 240),
                                                "Label72", TwipsRect(105, 1500, 2370, 240),
                                                PanelFont(8.25, true), centred);
@@ -139,6 +142,14 @@ void DailyPanel::ShowValues(const DayValues& values, bool eclipticShown) {
   ascending_->setVisible(values.courseCode == 1);
   descending_->setVisible(values.courseCode == 2);
   element_->SetText(FromUtf8(values.elementText));
+}
+
+void DailyPanel::ShowPlace(const QString& riseSet, const QString& dayStart,
+                           const QString& tooltip) {
+  riseSet_->SetText(dayStart.isEmpty() ? riseSet : riseSet + "\n" + dayStart);
+  riseSet_->Yellow()->setToolTip(tooltip);
+  lunarDay_->Yellow()->setToolTip(tooltip);
+  dayCaption_->Yellow()->setToolTip(tooltip);
 }
 
 void DailyPanel::ShowEcliptic(bool shown) {

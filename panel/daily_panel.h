@@ -29,6 +29,11 @@ class DailyPanel : public QWidget {
   // paints the wheel and marks the sign-picture cache "-1".
   void ShowEcliptic(bool shown);
 
+  // The place's line under the top of the Moon (the date's moonrise and
+  // moonset, and when the lunar day began if counted from moonrise) and the
+  // lunar day's tooltip.
+  void ShowPlace(const QString& riseSet, const QString& dayStart, const QString& tooltip);
+
   // The sign whose picture is painted in the zodiac area, "-1" after the wheel.
   const QString& SignPictureCache() const { return signPictureCache_; }
   int SignPicturePaints() const { return signPicturePaints_; }
@@ -57,6 +62,7 @@ class DailyPanel : public QWidget {
   std::unique_ptr<ShadowedText> dayCaption_;
   std::unique_ptr<ShadowedText> lunarDay_;
   std::unique_ptr<ShadowedText> visibility_;
+  std::unique_ptr<ShadowedText> riseSet_;
   std::unique_ptr<ShadowedText> phaseText_;
   std::unique_ptr<ShadowedText> position_;
   std::unique_ptr<ShadowedText> element_;

@@ -192,9 +192,9 @@ class DesktopWindowTest : public QObject {
     for (QAction* action : window->OptionsMenu()->actions()) {
       items << (action->isSeparator() ? "-" : action->text());
     }
-    QCOMPARE(items,
-             QStringList({"Показывать заметки", "Показывать Луну на эклиптике", "-", "Автозагрузка",
-                          "Сворачиваться в значок", "-", "Размер шрифта", "Цветовая схема"}));
+    QCOMPARE(items, QStringList({"Показывать заметки", "Показывать Луну на эклиптике", "Место…",
+                                 "-", "Автозагрузка", "Сворачиваться в значок", "-",
+                                 "Размер шрифта", "Цветовая схема"}));
   }
 
   // The exclusive choices show as radio items; the custom colour is one of them.

@@ -57,6 +57,17 @@ class MainWindowTest : public QObject {
     window->show();
   }
 
+  void panelShowsMoonriseAndMoonset() {
+    // TZ=Europe/Moscow and no place stored: Moscow.
+    Select(At(2026, 12, 12, 12));
+    QVERIFY(Text(window.get(), "LabelRiseSet").startsWith("Восход 11:36 · заход 18:4"));
+    const QString tip = window->findChild<QLabel*>("Label6")->toolTip();
+    QVERIFY2(tip.contains("От восхода Луны: 5-й, с 12.12 11:36"), qPrintable(tip));
+    QVERIFY2(tip.contains("Место: Москва"), qPrintable(tip));
+    // The lunar day itself still counts from the new moon.
+    QCOMPARE(Text(window.get(), "Label6"), QString("4"));
+  }
+
   void calculateComputesOncePerMoment() {
     Select(At(2006, 3, 15));
     QCOMPARE(computed->count(), 1);

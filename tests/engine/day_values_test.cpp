@@ -45,5 +45,39 @@ TEST(DayValues, DescendingMoonAndPageKeys) {
   EXPECT_LT(v.moment, v.nextNewMoon);
 }
 
+TEST(DayValues, LunarDaySpanInBothCounts) {
+  const FixedTimeZone moscow(-180);
+  // Day 30 of the lunation that ends with the new moon of 6 January 2000
+  // (18:14:45 UT) runs from 01:32 to 21:14 local.
+  const DayValues v = ComputeDayValues(SerialDate::FromFields(2000, 1, 6, 12), moscow);
+  EXPECT_EQ(v.lunarDay, 30);
+  EXPECT_EQ(GeneralDateText(v.lunarDayStart).substr(0, 16), "06.01.2000 1:32:");
+  EXPECT_EQ(GeneralDateText(v.lunarDayEnd), "06.01.2000 21:14:45");
+  // Counted from moonrise in Moscow the same moment falls in another day,
+  // which began at a moonrise and holds the moment.
+  const MoonOptions fromMoonrise{false, true, {55.75, 37.5833}};
+  const DayValues t =
+      ComputeDayValues(SerialDate::FromFields(2000, 1, 6, 12), moscow, fromMoonrise);
+  EXPECT_LE(t.lunarDayStart, t.moment);
+  EXPECT_LT(t.moment, t.lunarDayEnd);
+  EXPECT_EQ(t.lunarDayEnd, v.lunarDayEnd);  // the last day ends at the new moon
+  EXPECT_EQ(t.keys.md, t.lunarDay);
+  // The other values do not depend on the count.
+  EXPECT_EQ(t.signPosition, v.signPosition);
+  EXPECT_EQ(t.phaseText, v.phaseText);
+}
+
+TEST(DayValues, PreciseModel) {
+  const FixedTimeZone utc(0);
+  const MoonOptions precise{true, false, {}};
+  const DayValues v = ComputeDayValues(SerialDate::FromFields(2000, 1, 6, 18, 14), utc, precise);
+  EXPECT_EQ(v.phaseText, "Новолуние\r\n06.01.2000 18:13:42");
+  EXPECT_EQ(v.lunarDay, 1);
+  EXPECT_EQ(GeneralDateText(v.lunarDayStart), "06.01.2000 18:13:42");
+  // The apparent longitude of the precise Moon, not the short series.
+  EXPECT_NEAR(v.longitude, 285.6, 0.2);
+  EXPECT_NE(v.longitude, ComputeDayValues(v.moment, utc).longitude);
+}
+
 }  // namespace
 }  // namespace selenar
