@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMenu>
 #include <QTextBrowser>
 
 namespace selenar {
@@ -20,6 +21,10 @@ class PageView : public QTextBrowser {
   explicit PageView(QWidget* parent);
 
   void ShowPage(const QByteArray& page);
+  // The view's context menu with "Печать страницы…" added; the caller owns it.
+  QMenu* ContextMenu(const QPoint& position);
+  // The print dialog for the page shown; true when it was printed.
+  bool PrintPage();
 
  signals:
   void focused();
@@ -27,6 +32,7 @@ class PageView : public QTextBrowser {
  protected:
   QVariant loadResource(int type, const QUrl& name) override;
   void focusInEvent(QFocusEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
 }  // namespace selenar
