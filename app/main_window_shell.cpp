@@ -49,6 +49,7 @@ void MainWindow::BuildOptionsMenu() {
     mnuEcliptic_Click();
   });
   BuildDesktopOptions();
+  BuildNotices();
   mnuOptions_->addSeparator()->setObjectName("mnusep");
   mnuOptions_->addMenu(description_->FontSizeMenu());
   mnuOptions_->addMenu(BuildSchemeMenu());
@@ -81,6 +82,7 @@ void MainWindow::Load() {
   tabs_->lastTab = PageTabs::kDescription;
   LoadDesktopOptions();
   First();
+  LoadNotices();
 }
 
 void MainWindow::First() {

@@ -176,9 +176,9 @@ class DesktopWindowTest : public QObject {
     for (QAction* action : window->OptionsMenu()->actions()) {
       items << (action->isSeparator() ? "-" : action->text());
     }
-    QCOMPARE(items,
-             QStringList({"Показывать заметки", "Показывать Луну на эклиптике", "-", "Автозагрузка",
-                          "Сворачиваться в значок", "-", "Размер шрифта", "Цветовая схема"}));
+    QCOMPARE(items, QStringList({"Показывать заметки", "Показывать Луну на эклиптике", "-",
+                                 "Автозагрузка", "Сворачиваться в значок", "Уведомления", "-",
+                                 "Размер шрифта", "Цветовая схема"}));
   }
 
   void closingHidesToTheIcon() {
