@@ -48,6 +48,9 @@ QStringList FirstLines(const QString& text, const QFont& font, QPaintDevice* dev
   for (const QString& paragraph : plain.split('\n')) {
     if (paragraph.trimmed().isEmpty()) continue;
     QTextLayout layout(paragraph, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);  // a long word stays inside
+    layout.setTextOption(option);
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid() && lines.size() <= maxLines;
          line = layout.createLine()) {
@@ -159,11 +162,11 @@ void PaintCell(Page& page, const QRectF& cell, int day, const PrintedDay& printe
   if (printed.note.isEmpty()) return;
   const QFont noteFont = page.Font(7);
   const double noteHeight = page.LineHeight(noteFont);
-  y += 0.4;
+  y += 0.9;  // the rule stands clear of the lunar days above it
   page.Painter().setPen(QPen(Qt::black, 0.15 * page.Unit()));
   page.Painter().drawLine(page.Rect(cell.left() + pad, y, width * 0.35, 0).topLeft(),
                           page.Rect(cell.left() + pad, y, width * 0.35, 0).topRight());
-  y += 0.4;
+  y += 0.5;
   const int room = int((cell.bottom() - pad - y) / noteHeight);
   const QStringList lines =
       FirstLines(printed.note, noteFont, page.Device(), width * page.Unit(), room);

@@ -56,6 +56,8 @@ class MonthPrintTest : public QObject {
     QString longNote;
     for (int i = 1; i <= 40; ++i) longNote += QString("слово%1 ").arg(i);
     QVERIFY(notes_->SaveNote(At(2026, 12, 3), longNote.trimmed()));
+    // A word longer than the cell is broken inside it.
+    QVERIFY(notes_->SaveNote(At(2026, 12, 5), QString(150, QChar(u'ж'))));
 
     const QString pdf = dir_.filePath("december.pdf");
     {
@@ -71,6 +73,8 @@ class MonthPrintTest : public QObject {
     QVERIFY(text.contains("слово1 "));
     QVERIFY(!text.contains("слово40"));
     QVERIFY(text.contains("…"));
+    QVERIFY(text.contains(QString(12, QChar(u'ж'))));
+    QVERIFY(!text.contains(QString(40, QChar(u'ж'))));
     QVERIFY(text.contains("Selenar"));
     QVERIFY(text.contains("Близнецы — восходящая, дни света"));
     QVERIFY(text.contains("Понедельник"));
