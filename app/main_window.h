@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "app/page_tabs.h"
@@ -20,6 +21,8 @@
 #include "calendar/calendar_page.h"
 #include "calendar/date_search_block.h"
 #include "calendar/notes_store.h"
+#include "desktop/desktop_notifier.h"
+#include "desktop/notice_schedule.h"
 #include "desktop/tray_area.h"
 #include "engine/day_values.h"
 #include "pages/description_page.h"
@@ -103,6 +106,15 @@ class MainWindow : public QMainWindow {
   void Tray1_TipRefresh();
   // Copies or deletes the start-up shortcut by the item's new check mark.
   void mnuAutoStartUp_Click();
+
+  // Desktop notifications of notes and phases: checked at start and once a
+  // minute; a click on one opens the window at its day.
+  void CheckNotices();
+  void OpenNoticeDay(SerialDate moment);
+  QAction* NoticeNotesAction() const { return mnuNotifyNotes_; }
+  QAction* NoticePhasesAction() const { return mnuNotifyPhases_; }
+  // Made at the first notice, so that a run without one never opens the bus.
+  DesktopNotifier* Notifier();
 
   // Writes one moment into the four pickers with computations held off.
   void SetTime(SerialDate moment);
@@ -212,6 +224,8 @@ class MainWindow : public QMainWindow {
   void RefreshNowTooltip();
   void TopicChosen();
   void BuildBalloon();
+  void BuildNotices();
+  void LoadNotices();
   Balon* PlaceBalloon(int leftTwips, int topTwips);
   void ShowBalloon(Balon* balloon);
 
@@ -250,6 +264,11 @@ class MainWindow : public QMainWindow {
   QPointer<QWidget> splash_;
   QPointer<Balon> balon_;
   SerialDate previewDate_;  // the day whose note the preview shows
+  QAction* mnuNotifyNotes_ = nullptr;
+  QAction* mnuNotifyPhases_ = nullptr;
+  QTimer noticeTimer_;
+  std::unique_ptr<NoticeSchedule> noticeSchedule_;
+  DesktopNotifier* notifier_ = nullptr;
 
   SettingsStore& store_;
   NotesStore notes_;

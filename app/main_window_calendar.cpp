@@ -18,6 +18,10 @@ void MainWindow::BuildCalendar(const SchemeColours& scheme) {
   connect(calendar_, &CalendarPage::cellHovered, this, &MainWindow::DayMouseMove);
   connect(calendar_, &CalendarPage::editRequested, this, &MainWindow::EditNote);
   connect(calendar_, &CalendarPage::deleteRequested, this, &MainWindow::DeleteNote);
+  connect(calendar_, &CalendarPage::printRequested, this, [this] {
+    NoBalon();
+    calendar_->PrintMonth(this, SelectedMoment());
+  });
   connect(calendar_, &CalendarPage::monthStepRequested, this, &MainWindow::StepMonth);
 }
 

@@ -53,6 +53,7 @@ void MainWindow::BuildOptionsMenu() {
   mnuPlace_->setObjectName("mnuPlace");
   connect(mnuPlace_, &QAction::triggered, this, &MainWindow::mnuPlace_Click);
   BuildDesktopOptions();
+  BuildNotices();
   mnuOptions_->addSeparator()->setObjectName("mnusep");
   mnuOptions_->addMenu(description_->FontSizeMenu());
   mnuOptions_->addMenu(BuildSchemeMenu());
@@ -87,6 +88,7 @@ void MainWindow::Load() {
   tabs_->lastTab = PageTabs::kDescription;
   LoadDesktopOptions();
   First();
+  LoadNotices();
 }
 
 void MainWindow::First() {

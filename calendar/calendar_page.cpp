@@ -2,10 +2,13 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <tuple>
 
 #include "calendar/etched_frame.h"
 #include "calendar/icon_link.h"
+#include "calendar/month_print.h"
 #include "calendar/sign_legend.h"
 #include "engine/lunar_day.h"
 #include "engine/word_tables.h"
@@ -21,6 +24,8 @@ namespace {
 
 // A captioned frame's top line lies this far below its top edge.
 constexpr int kCaptionGap = 105;
+// The print command's row, under the two note commands.
+constexpr int kPrintTop = 1290;
 
 QFrame* Box(QWidget* page, const QString& name, QRect twips) {
   auto* box = new QFrame(page);
@@ -157,7 +162,7 @@ void CalendarPage::BuildGrid(QWidget* page) {
 void CalendarPage::BuildTasks(QWidget* page) {
   shape3_ = Box(page, "Shape3", {5940, 135, 2460, 4725});
   for (const auto& [name, top, caption] : {std::tuple{"Picture8", 150, "Задачи календаря"},
-                                           std::tuple{"Picture9", 1425, "Поиск даты"}}) {
+                                           std::tuple{"Picture9", 1590, "Поиск даты"}}) {
     auto* bar = new GradientBar(page);
     bar->setObjectName(name);
     bars_.push_back(bar);
@@ -168,18 +173,25 @@ void CalendarPage::BuildTasks(QWidget* page) {
 
   const int columnRight = Px(5940 + 2460 - 45);
   label58_ = IconLink(page, "Label58",
-                      {QRect(6060, 630, 2175, 345), QRect(6075, 645, 240, 240), {6375, 630}},
+                      {QRect(6060, 600, 2175, 345), QRect(6075, 615, 240, 240), {6375, 600}},
                       art::NoteEditIcon(Px(240)), "Добавить или изменить заметку", PanelFont(8.25),
                       "Label66", columnRight - Px(6060));
   label67_ = IconLink(page, "Label67",
-                      {QRect(6045, 1080, 1695, 255), QRect(6060, 1080, 240, 240), {6360, 1095}},
+                      {QRect(6045, 990, 1695, 255), QRect(6060, 990, 240, 240), {6360, 1005}},
                       art::NoteDeleteIcon(Px(240)), "Удалить заметку", PanelFont(8.25), "Label68",
                       columnRight - Px(6045));
   label67_->setEnabled(false);
+  printLink_ = IconLink(
+      page, "PrintMonth",
+      {QRect(6045, kPrintTop, 1695, 255), QRect(6060, kPrintTop, 240, 240), {6360, kPrintTop + 15}},
+      art::PrintIcon(Px(240)), "Печать месяца…", PanelFont(8.25), "PrintMonth_caption",
+      columnRight - Px(6045));
   highlights_->Serve(label58_, 3);
   highlights_->Serve(label67_, 3);
+  highlights_->Serve(printLink_, 3);
   connect(label58_, &LinkLabel::clicked, this, &CalendarPage::editRequested);
   connect(label67_, &LinkLabel::clicked, this, &CalendarPage::deleteRequested);
+  connect(printLink_, &LinkLabel::clicked, this, &CalendarPage::printRequested);
 }
 
 void CalendarPage::BuildLegend(QWidget* page) {
@@ -258,6 +270,17 @@ bool CalendarPage::DeleteNote(QWidget* window, SerialDate selected) {
   if (question.exec() != QMessageBox::Yes) return false;
   notes_.DeleteNote(selected);  // a note removed meanwhile is no error
   return true;
+}
+
+bool CalendarPage::PrintMonth(QWidget* window, SerialDate selected) {
+  const CalendarFields shown = selected.Fields();
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(MonthPrint::PageLayout());
+  printer.setDocName(FromUtf8(MonthName(shown.month)) + " " + QString::number(shown.year));
+  QPrintDialog dialog(&printer, window);
+  dialog.setWindowTitle("Печать месяца");
+  if (dialog.exec() != QDialog::Accepted) return false;
+  return MonthPrint(notes_).Paint(&printer, shown.year, shown.month);
 }
 
 }  // namespace selenar

@@ -55,6 +55,9 @@ class CalendarPage : public QObject {
   void KeepOpenEditorDraft();
   // Asks, then deletes the date's note; true when the user confirmed.
   bool DeleteNote(QWidget* window, SerialDate selected);
+  // The print dialog for the month of the selected moment; true when a page
+  // was printed.
+  bool PrintMonth(QWidget* window, SerialDate selected);
 
   // The cell that holds day 1 of the shown month, -1 during a fill.
   int FirstDayCell = 0;
@@ -64,6 +67,7 @@ class CalendarPage : public QObject {
   QWidget* Grid() const { return frame3_; }
   LinkLabel* EditLink() const { return label58_; }
   LinkLabel* DeleteLink() const { return label67_; }
+  LinkLabel* PrintLink() const { return printLink_; }
   LinkLabel* PreviousMonthArrow() const { return image14_; }
   LinkLabel* NextMonthArrow() const { return image13_; }
 
@@ -73,6 +77,7 @@ class CalendarPage : public QObject {
   void cellHovered(int index);
   void editRequested();
   void deleteRequested();
+  void printRequested();
   // -1 for the previous month, +1 for the next.
   void monthStepRequested(int step);
 
@@ -97,6 +102,7 @@ class CalendarPage : public QObject {
   LinkLabel* image14_ = nullptr;
   LinkLabel* label58_ = nullptr;
   LinkLabel* label67_ = nullptr;
+  LinkLabel* printLink_ = nullptr;
 };
 
 }  // namespace selenar

@@ -19,13 +19,17 @@ namespace {
 // The blanks that push the second copy of a result's moment out of sight.
 constexpr int kResultGap = 50;
 
+// The block starts this far below its first places, under the calendar
+// tasks' print command.
+constexpr int kShift = 165;
+
 // Combo4's place; the other lists are placed from it.
 constexpr int kSecondColumn = 7620, kFirstRow = 2325, kSecondRow = 2730;
 
 QComboBox* List(QWidget* page, const QString& name, QRect twips, const QFont& font) {
   auto* combo = new QComboBox(page);
   combo->setObjectName(name);
-  combo->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+  combo->setGeometry(TwipsRect(twips.x(), twips.y() + kShift, twips.width(), twips.height()));
   combo->setFont(font);
   return combo;
 }
@@ -33,12 +37,12 @@ QComboBox* List(QWidget* page, const QString& name, QRect twips, const QFont& fo
 QLabel* Caption(QWidget* page, const QString& name, QRect twips) {
   auto* label = new QLabel(page);
   label->setObjectName(name);
-  label->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+  label->setGeometry(TwipsRect(twips.x(), twips.y() + kShift, twips.width(), twips.height()));
   label->setFont(PanelFont(8.25));
   return label;
 }
 
-void MoveTo(QWidget* widget, int x, int y) { widget->move(Px(x), Px(y)); }
+void MoveTo(QWidget* widget, int x, int y) { widget->move(Px(x), Px(y + kShift)); }
 
 // DejaVu Sans runs wider than the original face: a list whose longest item
 // would be cut when closed takes a smaller size there; the open list keeps
@@ -78,7 +82,9 @@ DateSearchBlock::DateSearchBlock(QWidget* page, HighlightFrames* highlights,
   connect(combo2_, &QComboBox::currentIndexChanged, this, &DateSearchBlock::ApplyMode);
 
   label70_ = IconLink(page, "Label70",
-                      {QRect(6060, 3270, 1470, 270), QRect(6075, 3270, 240, 240), {6435, 3300}},
+                      {QRect(6060, 3270 + kShift, 1470, 270),
+                       QRect(6075, 3270 + kShift, 240, 240),
+                       {6435, 3300 + kShift}},
                       art::SearchIcon(Px(240)), "Начать поиск", PanelFont(8.25), "Label71");
   label71_ = label70_->findChild<QLabel*>("Label71");
   stateMark_ = new QLabel(label70_);
@@ -93,12 +99,12 @@ DateSearchBlock::DateSearchBlock(QWidget* page, HighlightFrames* highlights,
 
   process1_ = new BusyBar(page);
   process1_->setObjectName("Process1");
-  process1_->setGeometry(TwipsRect(6015, 3615, 2265, 210));
+  process1_->setGeometry(TwipsRect(6015, 3615 + kShift, 2265, 210));
   process1_->hide();
 
   list1_ = new QListWidget(page);
   list1_->setObjectName("List1");
-  list1_->setGeometry(TwipsRect(6030, 3900, 1920, 840));
+  list1_->setGeometry(TwipsRect(6030, 3900 + kShift, 1920, 840 - kShift / 3));
   list1_->setFont(PanelFont(8.25));
   // The moment's second copy stays beyond the right edge, out of reach.
   list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -114,7 +120,7 @@ DateSearchBlock::DateSearchBlock(QWidget* page, HighlightFrames* highlights,
 
   image19_ = new LinkLabel(page);
   image19_->setObjectName("Image19");
-  image19_->setGeometry(TwipsRect(8040, 3930, 240, 240));
+  image19_->setGeometry(TwipsRect(8040, 3930 + kShift, 240, 240));
   image19_->setPixmap(art::GoToDateIcon(Px(240)));
   image19_->setCursor(Qt::PointingHandCursor);
   image19_->setToolTip("Перейти к дате");

@@ -20,6 +20,11 @@ std::string LongDateText(SerialDate moment, bool twoDigitDay) {
   return day + " " + std::string(MonthGenitiveName(f.month)) + " " + std::to_string(f.year);
 }
 
+std::string ShortTimeText(SerialDate moment) {
+  const CalendarFields f = moment.Fields();
+  return std::to_string(f.hour) + ":" + PadNumber(f.minute, 2);
+}
+
 std::optional<SerialDate> ParseGeneralDateText(std::string_view text) {
   static const std::regex pattern(R"((\d{2})\.(\d{2})\.(\d{4})(?: (\d{1,2}):(\d{2}):(\d{2}))?)");
   std::match_results<std::string_view::const_iterator> match;

@@ -16,6 +16,10 @@ std::string GeneralDateText(SerialDate moment);
 // twoDigitDay, "dd MMMM yyyy" ("05 марта 2006").
 std::string LongDateText(SerialDate moment, bool twoDigitDay = false);
 
+// "H:mm", the hour and minute of the moment rounded to the second, as the
+// general date text shows them ("4:29" for 4:29:50).
+std::string ShortTimeText(SerialDate moment);
+
 // Reads a general date text back ("06.01.2000 18:14:45" or "01.03.2006");
 // nothing for any other text or an impossible date.
 std::optional<SerialDate> ParseGeneralDateText(std::string_view text);

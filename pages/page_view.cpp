@@ -1,6 +1,10 @@
 #include "pages/page_view.h"
 
+#include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "pages/html_sanitizer.h"
@@ -35,6 +39,31 @@ QVariant PageView::loadResource(int, const QUrl&) {
 void PageView::focusInEvent(QFocusEvent* event) {
   QTextBrowser::focusInEvent(event);
   emit focused();
+}
+
+QMenu* PageView::ContextMenu(const QPoint& position) {
+  QMenu* menu = createStandardContextMenu(position);
+  menu->addSeparator();
+  QAction* print = menu->addAction("Печать страницы…");
+  print->setObjectName("PrintPage");
+  connect(print, &QAction::triggered, this, &PageView::PrintPage);
+  return menu;
+}
+
+bool PageView::PrintPage() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(documentTitle().isEmpty() ? "Selenar" : documentTitle());
+  QPrintDialog dialog(&printer, this);
+  dialog.setWindowTitle("Печать страницы");
+  if (dialog.exec() != QDialog::Accepted) return false;
+  document()->print(&printer);
+  return true;
+}
+
+void PageView::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = ContextMenu(event->pos());
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
 }
 
 }  // namespace selenar

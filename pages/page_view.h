@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMenu>
 #include <QTextBrowser>
 
 namespace selenar {
@@ -21,6 +22,10 @@ class PageView : public QTextBrowser {
 
   void ShowPage(const QList<QByteArray>& blocks);
   void ShowPage(const QByteArray& page) { ShowPage(QList<QByteArray>{page}); }
+  // The view's context menu with "Печать страницы…" added; the caller owns it.
+  QMenu* ContextMenu(const QPoint& position);
+  // The print dialog for the page shown; true when it was printed.
+  bool PrintPage();
 
  signals:
   void focused();
@@ -28,6 +33,7 @@ class PageView : public QTextBrowser {
  protected:
   QVariant loadResource(int type, const QUrl& name) override;
   void focusInEvent(QFocusEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
 }  // namespace selenar

@@ -87,14 +87,16 @@ class DateSearchTest : public QObject {
     QTest::addColumn<bool>("lastDayShown");
     QTest::addColumn<bool>("signCaptionShown");
     QTest::addColumn<QPoint>("signAt");  // (0, 0): hidden
+    // The block lies 165 twips lower than its first rows, under the print command.
+    constexpr int firstRow = 2325 + 165, secondRow = 2730 + 165;
     QTest::newRow("0 lunar day") << 0 << "Лунный день:" << true << 7590 << false << false
                                  << QPoint();
     QTest::newRow("1 sign") << 1 << "Луна в зодиаке:" << false << 0 << false << false
-                            << QPoint(7620, 2325);
+                            << QPoint(7620, firstRow);
     QTest::newRow("2 lunar day and sign")
-        << 2 << "Лунный день:" << true << 7590 << false << true << QPoint(7620, 2730);
+        << 2 << "Лунный день:" << true << 7590 << false << true << QPoint(7620, secondRow);
     QTest::newRow("3 range and sign")
-        << 3 << "Л/д: с                   по" << true << 6570 << true << true << QPoint(7620, 2730);
+        << 3 << "Л/д: с                   по" << true << 6570 << true << true << QPoint(7620, secondRow);
   }
   void modeLayout() {
     QFETCH(int, mode);

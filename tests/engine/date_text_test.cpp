@@ -20,6 +20,14 @@ TEST(DateText, LongDateTextUsesGenitiveMonths) {
   EXPECT_EQ(LongDateText(SerialDate::FromFields(1900, 12, 31, 13)), "31 декабря 1900");
 }
 
+TEST(DateText, ShortTimeTextAgreesWithTheGeneralText) {
+  EXPECT_EQ(ShortTimeText(SerialDate::FromFields(2026, 12, 24, 4, 29, 50)), "4:29");
+  EXPECT_EQ(ShortTimeText(SerialDate::FromFields(2026, 12, 24, 14, 5)), "14:05");
+  EXPECT_EQ(ShortTimeText(SerialDate::FromFields(2026, 12, 24)), "0:00");
+  // 4:29:59.7 reads 4:30:00 in the general text, so 4:30 here.
+  EXPECT_EQ(ShortTimeText(SerialDate::FromFields(2026, 12, 24, 4, 29, 59.7)), "4:30");
+}
+
 TEST(DateText, GeneralDateTextReadsBack) {
   for (const char* text : {"06.01.2000 18:14:45", "05.03.2006 7:05:09", "01.03.2006"}) {
     const auto moment = ParseGeneralDateText(text);

@@ -47,6 +47,7 @@ QPixmap ZodiacEntryMark();
 // The calendar page's and the notes editor's link icons.
 QPixmap NoteEditIcon(int size);
 QPixmap NoteDeleteIcon(int size);
+QPixmap PrintIcon(int size);
 QPixmap ClearIcon(int size);
 QPixmap OkIcon(int size);
 QPixmap CancelIcon(int size);

@@ -100,6 +100,27 @@ QPixmap NoteDeleteIcon(int size) {
   });
 }
 
+QPixmap PrintIcon(int size) {
+  return Icon(size, [](QPainter& painter, double s) {
+    // A printer with a written sheet coming out of it.
+    painter.setPen(QPen(QColor(70, 70, 90), 1.0));
+    painter.setBrush(QColor(255, 255, 250));
+    painter.drawRect(QRectF(s * 0.28, s * 0.06, s * 0.44, s * 0.3));
+    painter.setBrush(QColor(150, 155, 170));
+    painter.drawRoundedRect(QRectF(s * 0.06, s * 0.34, s * 0.88, s * 0.38), s * 0.06, s * 0.06);
+    painter.setBrush(QColor(255, 255, 250));
+    painter.drawRect(QRectF(s * 0.24, s * 0.58, s * 0.52, s * 0.36));
+    painter.setPen(QPen(QColor(60, 90, 170), 1.0));
+    for (int line = 0; line < 2; ++line) {
+      const double y = s * (0.72 + 0.11 * line);
+      painter.drawLine(QPointF(s * 0.32, y), QPointF(s * 0.68, y));
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(60, 170, 60));
+    painter.drawEllipse(QPointF(s * 0.82, s * 0.46), s * 0.045, s * 0.045);
+  });
+}
+
 QPixmap ClearIcon(int size) {
   return Icon(size, [](QPainter& painter, double s) {
     // An eraser.
