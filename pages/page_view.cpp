@@ -4,7 +4,6 @@
 #include <QDesktopServices>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <algorithm>
 
 #include "pages/html_sanitizer.h"
