@@ -52,7 +52,7 @@ _selenar_cli()
         search)
             COMPREPLY=($(compgen -W "--from --mode --lunar-day --to-day --sign --limit --json --help" -- "$cur")) ;;
         ics)
-            COMPREPLY=($(compgen -W "--from --to --phases --lunar-days --signs --output --help" -- "$cur")) ;;
+            COMPREPLY=($(compgen -W "--from --to --phases --lunar-days --signs --moonrise --output $place_options --help" -- "$cur")) ;;
     esac
 } &&
     complete -F _selenar_cli selenar-cli

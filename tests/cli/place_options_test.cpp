@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
+#include <iomanip>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -110,6 +113,114 @@ TEST(DayPlace, PreciseModel) {
   EXPECT_EQ(precise["precise"], true);
   EXPECT_EQ(precise["lunar_day"], 1);
   EXPECT_NE(original["longitude"], precise["longitude"]);
+}
+
+struct IcsEvent {
+  std::string uid, start, end, summary;
+};
+
+// The events of an iCalendar text, in file order.
+std::vector<IcsEvent> IcsEvents(const std::string& zone, const std::string& arguments) {
+  const CliRun run = RunCli(zone, "ics " + arguments);
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::vector<IcsEvent> events;
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const auto value = [&line](const char* name) {
+      const std::string prefix = std::string(name) + ":";
+      return line.starts_with(prefix) ? line.substr(prefix.size()) : std::string();
+    };
+    if (line == "BEGIN:VEVENT") events.emplace_back();
+    if (events.empty()) continue;
+    if (line.starts_with("UID:")) events.back().uid = value("UID");
+    if (line.starts_with("DTSTART:")) events.back().start = value("DTSTART");
+    if (line.starts_with("DTEND:")) events.back().end = value("DTEND");
+    if (line.starts_with("SUMMARY:")) events.back().summary = value("SUMMARY");
+  }
+  return events;
+}
+
+// "2026-01-20T09:43:26+03:00" as iCalendar's UTC "20260120T064326Z".
+std::string UtcStamp(const std::string& iso) {
+  std::tm fields{};
+  std::istringstream(iso) >> std::get_time(&fields, "%Y-%m-%dT%H:%M:%S");
+  const int sign = iso[19] == '-' ? -1 : 1;
+  const int offset = sign * (std::stoi(iso.substr(20, 2)) * 60 + std::stoi(iso.substr(23, 2)));
+  fields.tm_min -= offset;
+  const std::time_t utc = timegm(&fields);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", std::gmtime(&utc));
+  return text;
+}
+
+TEST(IcsPlace, MoonriseAndMoonsetEvents) {
+  const auto day = MoscowDay("'2026-01-20 12:00' --place Москва");
+  const auto events =
+      IcsEvents("Europe/Moscow", "--from 2026-01-20 --to 2026-01-21 --moonrise --place Москва");
+  // Only the kind asked for, one rise and one set a day here.
+  ASSERT_EQ(events.size(), 4u);
+  EXPECT_EQ(events[0].summary, "Восход Луны\\, Москва");
+  EXPECT_EQ(events[0].start, UtcStamp(day["moonrise"]));
+  EXPECT_EQ(events[0].end, events[0].start);
+  EXPECT_TRUE(events[0].uid.starts_with("moonrise-")) << events[0].uid;
+  EXPECT_EQ(events[1].start, UtcStamp(day["moonset"]));
+  EXPECT_EQ(events[1].summary, "Заход Луны\\, Москва");
+  // Beyond the polar circle whole weeks pass without a rise.
+  const auto polar =
+      IcsEvents("Europe/Moscow", "--from 2025-12-01 --to 2025-12-10 --moonrise --place Мурманск");
+  EXPECT_LT(polar.size(), 10u);
+}
+
+// Lunar days counted from moonrise: each starts at a moonrise (or the new
+// moon), follows the last one without a gap, and a lunation has 29 or 30.
+TEST(IcsPlace, LunarDaysFollowTheChosenCount) {
+  const auto day = MoscowDay("'2026-01-20 12:00' --place Москва --from-moonrise");
+  const auto events = IcsEvents(
+      "Europe/Moscow", "--from 2026-01-01 --to 2026-03-31 --lunar-days --from-moonrise --place Москва");
+  ASSERT_GT(events.size(), 80u);
+  bool found = false;
+  std::vector<int> lengths;
+  int last = 0;
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    if (i > 0) {
+      EXPECT_EQ(events[i].start, events[i - 1].end) << i;
+    }
+    const int number = std::stoi(events[i].summary.substr(events[i].summary.rfind(' ') + 1));
+    if (number == 1 && last > 0) lengths.push_back(last);
+    EXPECT_TRUE(number == 1 || number == last + 1 || last == 0) << events[i].summary;
+    last = number;
+    if (events[i].summary == "Лунный день 3" && events[i].start == UtcStamp(day["lunar_day_start"])) {
+      found = true;
+      EXPECT_EQ(events[i].end, UtcStamp(day["lunar_day_end"]));
+    }
+  }
+  EXPECT_TRUE(found);
+  ASSERT_FALSE(lengths.empty());
+  for (const int length : lengths) EXPECT_TRUE(length == 29 || length == 30) << length;
+  // The count from the new moon starts its days at the new moon's time of day.
+  const auto plain = IcsEvents("Europe/Moscow", "--from 2026-01-20 --to 2026-01-20 --lunar-days");
+  ASSERT_FALSE(plain.empty());
+  EXPECT_EQ(plain[0].start, UtcStamp("2026-01-19T22:53:15+03:00"));
+}
+
+TEST(IcsPlace, PreciseInstantsAndBadOptions) {
+  const auto original = IcsEvents("UTC", "--from 2000-01-06 --to 2000-01-06 --phases");
+  const auto precise = IcsEvents("UTC", "--from 2000-01-06 --to 2000-01-06 --phases --precise");
+  ASSERT_EQ(original.size(), 1u);
+  ASSERT_EQ(precise.size(), 1u);
+  EXPECT_EQ(original[0].start, "20000106T181445Z");
+  EXPECT_EQ(precise[0].start, "20000106T181342Z");
+  for (const char* arguments : {
+           "--from 2026-01-20 --to 2026-01-21 --moonrise --lat 95 --lon 37",
+           "--from 2026-01-20 --to 2026-01-21 --lunar-days --from-moonrise --place Атлантида",
+           "--from 2026-01-20 --to 2026-01-21 --moonrise=yes",
+       }) {
+    SCOPED_TRACE(arguments);
+    const CliRun run = RunCli("UTC", std::string("ics ") + arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.out.empty());
+  }
 }
 
 }  // namespace
