@@ -48,9 +48,9 @@ _selenar_cli()
         day)
             COMPREPLY=($(compgen -W "--rise-set $place_options --json --help $words_now" -- "$cur")) ;;
         month)
-            COMPREPLY=($(compgen -W "--json --help $words_now" -- "$cur")) ;;
+            COMPREPLY=($(compgen -W "$place_options --json --help $words_now" -- "$cur")) ;;
         search)
-            COMPREPLY=($(compgen -W "--from --mode --lunar-day --to-day --sign --limit --json --help" -- "$cur")) ;;
+            COMPREPLY=($(compgen -W "--from --mode --lunar-day --to-day --sign --limit $place_options --json --help" -- "$cur")) ;;
         ics)
             COMPREPLY=($(compgen -W "--from --to --phases --lunar-days --signs --moonrise --output $place_options --help" -- "$cur")) ;;
     esac

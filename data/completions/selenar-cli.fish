@@ -33,8 +33,8 @@ complete -c selenar-cli -n "__fish_seen_subcommand_from ics" -l moonrise -d "moo
 complete -c selenar-cli -n "__fish_seen_subcommand_from ics" -s o -l output -r -F -d "write FILE, - for standard output"
 
 complete -c selenar-cli -n "__fish_seen_subcommand_from day" -l rise-set -d "the place's part for the default place"
-complete -c selenar-cli -n "__fish_seen_subcommand_from day ics" -l place -x -a "(test -r /usr/share/selenar/places.txt; and string match -v -r '^#' < /usr/share/selenar/places.txt | string replace -r '\t.*' '')" -d "the place of moonrise"
-complete -c selenar-cli -n "__fish_seen_subcommand_from day ics" -l lat -x -d "the latitude, south negative"
-complete -c selenar-cli -n "__fish_seen_subcommand_from day ics" -l lon -x -d "the longitude, west negative"
-complete -c selenar-cli -n "__fish_seen_subcommand_from day ics" -l precise -d "the precise Moon"
-complete -c selenar-cli -n "__fish_seen_subcommand_from day ics" -l from-moonrise -d "lunar days counted from moonrise"
+complete -c selenar-cli -n "__fish_seen_subcommand_from day month search ics" -l place -x -a "(test -r /usr/share/selenar/places.txt; and string match -v -r '^#' < /usr/share/selenar/places.txt | string replace -r '\t.*' '')" -d "the place of moonrise"
+complete -c selenar-cli -n "__fish_seen_subcommand_from day month search ics" -l lat -x -d "the latitude, south negative"
+complete -c selenar-cli -n "__fish_seen_subcommand_from day month search ics" -l lon -x -d "the longitude, west negative"
+complete -c selenar-cli -n "__fish_seen_subcommand_from day month search ics" -l precise -d "the precise Moon"
+complete -c selenar-cli -n "__fish_seen_subcommand_from day month search ics" -l from-moonrise -d "lunar days counted from moonrise"

@@ -115,6 +115,43 @@ TEST(DayPlace, PreciseModel) {
   EXPECT_NE(original["longitude"], precise["longitude"]);
 }
 
+// The month grid and the search sample the lunar day and sign as day does.
+TEST(MonthAndSearchPlace, FollowTheChosenModel) {
+  const auto month =
+      Json(RunCli("Europe/Moscow", "month --json 2026-01 --from-moonrise --place Москва"));
+  const auto plain = Json(RunCli("Europe/Moscow", "month --json 2026-01"));
+  bool differs = false;
+  for (const int cell : {3, 20, 21, 33}) {
+    const auto& sample = month["cells"][cell];
+    SCOPED_TRACE(sample["date"].get<std::string>());
+    const std::string date = sample["date"];
+    const auto early = MoscowDay("'" + date + " 00:30' --from-moonrise --place Москва");
+    const auto late = MoscowDay("'" + date + " 23:30' --from-moonrise --place Москва");
+    EXPECT_EQ(sample["lunar_days"][0], early["lunar_day"]);
+    EXPECT_EQ(sample["lunar_days"][1], late["lunar_day"]);
+    differs = differs || sample["lunar_days"] != plain["cells"][cell]["lunar_days"];
+  }
+  EXPECT_TRUE(differs);
+
+  const auto found = Json(RunCli(
+      "Europe/Moscow",
+      "search --json --from '2026-01-01 12:00' --lunar-day 3 --limit 3 --from-moonrise --place Москва"));
+  ASSERT_EQ(found["results"].size(), 3u);
+  for (const auto& result : found["results"]) {
+    const auto day = MoscowDay(result.get<std::string>() + " --from-moonrise --place Москва");
+    EXPECT_EQ(day["lunar_day"], 3) << result;
+  }
+  const auto signs = Json(RunCli(
+      "UTC", "search --json --from '2000-01-01 00:00' --mode 1 --sign 2 --limit 4 --precise"));
+  ASSERT_EQ(signs["results"].size(), 4u);
+  for (const auto& result : signs["results"]) {
+    EXPECT_EQ(Json(RunCli("UTC", "day --json --precise " + result.get<std::string>()))["sign"], 2)
+        << result;
+  }
+  EXPECT_EQ(RunCli("UTC", "month 2026-01 --lat 91 --lon 0").status, 2);
+  EXPECT_EQ(RunCli("UTC", "search --place Атлантида").status, 2);
+}
+
 struct IcsEvent {
   std::string uid, start, end, summary;
 };
