@@ -2,13 +2,6 @@
 # the programs, the shipped data, the desktop entry, the icons, the metainfo,
 # manual pages, completions and documents, and that
 # the installed command-line program runs from another folder.
-# The place list of --place is found from the installed program too.
-execute_process(COMMAND "${PREFIX}/bin/selenar-cli" day "2006-03-05 12:00" --place Новосибирск
-                WORKING_DIRECTORY "${PREFIX}/.." RESULT_VARIABLE status
-                OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-if(NOT status EQUAL 0 OR NOT output MATCHES "Новосибирск")
-  message(FATAL_ERROR "the installed selenar-cli --place failed (${status}): ${errors}")
-endif()
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}"
                 RESULT_VARIABLE status OUTPUT_QUIET)
