@@ -1,6 +1,6 @@
 #include <cmath>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
@@ -148,8 +148,7 @@ std::string PlaceText(const DayValues& v, const PlaceValues& p) {
   const std::string coordinates = CoordinateText(p.place.geo);
   const std::string where =
       p.place.name == coordinates ? coordinates : p.place.name + " (" + coordinates + ")";
-  return "Место: " + where + "\n" +
-         "Восход Луны: " + moment(p.riseSet.rise) + "\n" +
+  return "Место: " + where + "\n" + "Восход Луны: " + moment(p.riseSet.rise) + "\n" +
          "Заход Луны: " + moment(p.riseSet.set) + "\n" + "Лунный день " +
          std::to_string(static_cast<int>(v.lunarDay)) + ": с " + GeneralDateText(v.lunarDayStart) +
          " до " + GeneralDateText(v.lunarDayEnd) +

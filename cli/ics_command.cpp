@@ -9,8 +9,8 @@
 #include "engine/lunar_phases.h"
 #include "engine/moon_rise_set.h"
 #include "engine/precise_sign_entries.h"
-#include "engine/traditional_lunar_day.h"
 #include "engine/time_zone.h"
+#include "engine/traditional_lunar_day.h"
 #include "engine/word_tables.h"
 
 namespace selenar::cli {
@@ -77,8 +77,8 @@ Span ReadSpan(const CommandLine& line) {
 }
 
 std::vector<Event> CollectEvents(const CommandLine& line, const Span& span) {
-  const bool all = !line.Has("phases") && !line.Has("lunar-days") && !line.Has("signs") &&
-                   !line.Has("moonrise");
+  const bool all =
+      !line.Has("phases") && !line.Has("lunar-days") && !line.Has("signs") && !line.Has("moonrise");
   const bool withPlace = line.Has("moonrise") || HasMoonOptions(line);
   const Place place = withPlace ? PlaceOfOptions(line) : Place{};
   const MoonOptions options = MoonOptionsOf(line, place);

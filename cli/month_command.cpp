@@ -117,12 +117,19 @@ std::string MonthCommand(const CommandLine& line) {
   const MoonOptions options =
       HasMoonOptions(line) ? MoonOptionsOf(line, PlaceOfOptions(line)) : MoonOptions{};
   std::vector<Cell> cells(kMonthCells);
+  std::vector<SerialDate> dates;
   for (int i = 0; i < kMonthCells; ++i) {
     Cell& cell = cells[std::size_t(i)];
     cell.day = layout.DayOfCell(i);
     if (cell.day == 0) continue;
     cell.date = SerialDate::FromFields(month.year, month.month, cell.day);
-    cell.sample = DateSampleIn(cell.date, options);
+    dates.push_back(cell.date);
+  }
+  // The dates in order, so the traditional count finds each lunation once.
+  const std::vector<DateSample> samples = DateSamplesIn(dates, options);
+  std::size_t next = 0;
+  for (Cell& cell : cells) {
+    if (cell.day > 0) cell.sample = samples[next++];
   }
   return line.json ? MonthJson(layout, cells).dump() + "\n" : MonthText(layout, cells);
 }

@@ -39,12 +39,25 @@ std::vector<MomentSample> SampleMomentsIn(const std::vector<SerialDate>& locals,
   return samples;
 }
 
-DateSample DateSampleIn(SerialDate localDate, const MoonOptions& options, const TimeZone& zone) {
-  if (!options.precise && !options.fromMoonrise) return LunarDaysOfDate(localDate, zone);
-  const SerialDate date = DateOnly(localDate);
-  const std::vector<MomentSample> samples = SampleMomentsIn(
-      {date.AddMinutes(30), date.AddMinutes(23 * 60 + 30)}, options, zone);
-  return {samples[0].lunarDay, samples[1].lunarDay, samples[0].sign, samples[1].sign};
+std::vector<DateSample> DateSamplesIn(const std::vector<SerialDate>& localDates,
+                                      const MoonOptions& options, const TimeZone& zone) {
+  std::vector<DateSample> dates;
+  if (!options.precise && !options.fromMoonrise) {
+    for (const SerialDate date : localDates) dates.push_back(LunarDaysOfDate(date, zone));
+    return dates;
+  }
+  std::vector<SerialDate> moments;
+  for (const SerialDate localDate : localDates) {
+    const SerialDate date = DateOnly(localDate);
+    moments.push_back(date.AddMinutes(30));
+    moments.push_back(date.AddMinutes(23 * 60 + 30));
+  }
+  const std::vector<MomentSample> samples = SampleMomentsIn(moments, options, zone);
+  for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
+    dates.push_back(
+        {samples[i].lunarDay, samples[i + 1].lunarDay, samples[i].sign, samples[i + 1].sign});
+  }
+  return dates;
 }
 
 }  // namespace selenar

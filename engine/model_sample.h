@@ -16,8 +16,10 @@ std::vector<MomentSample> SampleMomentsIn(const std::vector<SerialDate>& locals,
                                           const MoonOptions& options,
                                           const TimeZone& zone = SystemZone());
 
-// A calendar date sampled at 00:30 and at 23:30 local time in that model.
-DateSample DateSampleIn(SerialDate localDate, const MoonOptions& options,
-                        const TimeZone& zone = SystemZone());
+// Calendar dates, in time order, each sampled at 00:30 and at 23:30 local
+// time in that model.
+std::vector<DateSample> DateSamplesIn(const std::vector<SerialDate>& localDates,
+                                      const MoonOptions& options,
+                                      const TimeZone& zone = SystemZone());
 
 }  // namespace selenar

@@ -133,9 +133,9 @@ TEST(MonthAndSearchPlace, FollowTheChosenModel) {
   }
   EXPECT_TRUE(differs);
 
-  const auto found = Json(RunCli(
-      "Europe/Moscow",
-      "search --json --from '2026-01-01 12:00' --lunar-day 3 --limit 3 --from-moonrise --place Москва"));
+  const auto found = Json(RunCli("Europe/Moscow",
+                                 "search --json --from '2026-01-01 12:00' --lunar-day 3 --limit 3 "
+                                 "--from-moonrise --place Москва"));
   ASSERT_EQ(found["results"].size(), 3u);
   for (const auto& result : found["results"]) {
     const auto day = MoscowDay(result.get<std::string>() + " --from-moonrise --place Москва");
@@ -213,8 +213,9 @@ TEST(IcsPlace, MoonriseAndMoonsetEvents) {
 // moon), follows the last one without a gap, and a lunation has 29 or 30.
 TEST(IcsPlace, LunarDaysFollowTheChosenCount) {
   const auto day = MoscowDay("'2026-01-20 12:00' --place Москва --from-moonrise");
-  const auto events = IcsEvents(
-      "Europe/Moscow", "--from 2026-01-01 --to 2026-03-31 --lunar-days --from-moonrise --place Москва");
+  const auto events =
+      IcsEvents("Europe/Moscow",
+                "--from 2026-01-01 --to 2026-03-31 --lunar-days --from-moonrise --place Москва");
   ASSERT_GT(events.size(), 80u);
   bool found = false;
   std::vector<int> lengths;
@@ -227,7 +228,8 @@ TEST(IcsPlace, LunarDaysFollowTheChosenCount) {
     if (number == 1 && last > 0) lengths.push_back(last);
     EXPECT_TRUE(number == 1 || number == last + 1 || last == 0) << events[i].summary;
     last = number;
-    if (events[i].summary == "Лунный день 3" && events[i].start == UtcStamp(day["lunar_day_start"])) {
+    if (events[i].summary == "Лунный день 3" &&
+        events[i].start == UtcStamp(day["lunar_day_start"])) {
       found = true;
       EXPECT_EQ(events[i].end, UtcStamp(day["lunar_day_end"]));
     }
