@@ -59,11 +59,14 @@ std::string GeneralHelp() {
           "\n"
           "Environment:\n"
           "  TZ  the time zone of local times, as a zone name (Europe/Moscow) or a POSIX\n"
-          "      rule; an unknown zone is reported and read as UTC\n"
+          "      rule; an unknown zone is reported and read as UTC. Its main city is\n"
+          "      the default place of moonrise\n"
           "\n"
           "Files:\n"
           "  /usr/share/doc/selenar/cli-json.md\n"
           "      the fields of the JSON output\n"
+          "  /usr/share/selenar/places.txt\n"
+          "      the places --place knows\n"
           "  /usr/share/zoneinfo\n"
           "      the time-zone database\n";
   return text;

@@ -1,12 +1,16 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
+#include "cli/moon_options.h"
 #include "cli/zone_name.h"
+#include "engine/coordinate_text.h"
 #include "engine/date_text.h"
 #include "engine/day_values.h"
 #include "engine/lunar_phases.h"
+#include "engine/moon_rise_set.h"
 #include "engine/time_zone.h"
 #include "engine/word_tables.h"
 
@@ -21,8 +25,11 @@ const CommandSpec kDaySpec{
         "course, element and the neighbouring new and full moons.\n"
         "MOMENT is YYYY-MM-DD, \"YYYY-MM-DD HH:MM[:SS]\" or YYYY-MM-DDTHH:MM[:SS], with\n"
         "an optional Z or UTC offset (2026-03-29T02:30+03:00), or now, today, tomorrow,\n"
-        "yesterday; from 1900-01-01 to 2100-12-31. Without MOMENT, now.\n",
-    .options = {},
+        "yesterday; from 1900-01-01 to 2100-12-31. Without MOMENT, now.\n"
+        "With --rise-set or any option of the place or the Moon model, it also prints\n"
+        "the place, the date's moonrise and moonset there, and when the lunar day\n"
+        "began and ends. The place is by default the main city of the time zone.\n",
+    .options = WithMoonOptions({{"rise-set", 0, {}, "the place's part for the default place"}}),
 };
 
 namespace {
@@ -107,6 +114,47 @@ nlohmann::json DayJson(const DayValues& v) {
   };
 }
 
+// The place's part: the local date's moonrise and moonset (absent on days
+// without them, in Universal Time) and the lunar day's span.
+struct PlaceValues {
+  Place place;
+  MoonOptions options;
+  MoonRiseSet riseSet;
+};
+
+// A local moment as its instant with the offset then: the lunar day's
+// bounds come as local times.
+std::string LocalMomentIsoText(SerialDate local) { return LocalIsoText(LocalToUniversal(local)); }
+
+void AddPlaceJson(nlohmann::json& json, const DayValues& v, const PlaceValues& p) {
+  const auto moment = [](const std::optional<SerialDate>& universal) {
+    return universal ? nlohmann::json(LocalIsoText(*universal)) : nlohmann::json(nullptr);
+  };
+  json["place"] = {{"name", p.place.name},
+                   {"latitude", p.place.geo.latitude},
+                   {"longitude", p.place.geo.longitude}};
+  json["precise"] = p.options.precise;
+  json["from_moonrise"] = p.options.fromMoonrise;
+  json["moonrise"] = moment(p.riseSet.rise);
+  json["moonset"] = moment(p.riseSet.set);
+  json["lunar_day_start"] = LocalMomentIsoText(v.lunarDayStart);
+  json["lunar_day_end"] = LocalMomentIsoText(v.lunarDayEnd);
+}
+
+std::string PlaceText(const DayValues& v, const PlaceValues& p) {
+  const auto moment = [](const std::optional<SerialDate>& universal) {
+    return universal ? GeneralDateText(UniversalToLocal(*universal)) : std::string("нет");
+  };
+  const std::string coordinates = CoordinateText(p.place.geo);
+  const std::string where =
+      p.place.name == coordinates ? coordinates : p.place.name + " (" + coordinates + ")";
+  return "Место: " + where + "\n" + "Восход Луны: " + moment(p.riseSet.rise) + "\n" +
+         "Заход Луны: " + moment(p.riseSet.set) + "\n" + "Лунный день " +
+         std::to_string(static_cast<int>(v.lunarDay)) + ": с " + GeneralDateText(v.lunarDayStart) +
+         " до " + GeneralDateText(v.lunarDayEnd) +
+         (p.options.fromMoonrise ? " (от восхода Луны)" : " (от новолуния)") + "\n";
+}
+
 std::string DayText(const DayValues& v) {
   std::string text;
   const auto line = [&text](const std::string& label, const std::string& value) {
@@ -136,8 +184,19 @@ std::string DayCommand(const CommandLine& line) {
   }
   // The input is checked before the time zone is loaded.
   const Moment moment = ParseInstant(line.operands.empty() ? "now" : line.operands[0]);
-  const DayValues values = ComputeDayValues(moment.local, PinnedZone(moment));
-  return line.json ? DayJson(values).dump() + "\n" : DayText(values);
+  // Without any of these options the output is exactly the original one.
+  const bool withPlace = line.Has("rise-set") || HasMoonOptions(line);
+  const Place place = withPlace ? PlaceOfOptions(line) : Place{};
+  const MoonOptions options = MoonOptionsOf(line, place);
+  const DayValues values = ComputeDayValues(moment.local, PinnedZone(moment), options);
+  if (!withPlace) return line.json ? DayJson(values).dump() + "\n" : DayText(values);
+  const PlaceValues placeValues{place, options, MoonRiseSetOfDate(values.moment, place.geo)};
+  if (line.json) {
+    nlohmann::json json = DayJson(values);
+    AddPlaceJson(json, values, placeValues);
+    return json.dump() + "\n";
+  }
+  return DayText(values) + PlaceText(values, placeValues);
 }
 
 }  // namespace selenar::cli

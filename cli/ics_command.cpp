@@ -3,10 +3,14 @@
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/icalendar.h"
+#include "cli/moon_options.h"
 #include "cli/replace_file.h"
 #include "engine/lunar_events.h"
 #include "engine/lunar_phases.h"
+#include "engine/moon_rise_set.h"
+#include "engine/precise_sign_entries.h"
 #include "engine/time_zone.h"
+#include "engine/traditional_lunar_day.h"
 #include "engine/word_tables.h"
 
 namespace selenar::cli {
@@ -18,18 +22,20 @@ const CommandSpec kIcsSpec{
     .description =
         "An iCalendar file (RFC 5545) for calendar programs, from the start of the first\n"
         "date to the end of the last (local dates; at most ten years within\n"
-        "1900-01-01 .. 2100-12-31). All three kinds of events when none is named.\n"
+        "1900-01-01 .. 2100-12-31). Phases, lunar days and sign entries when no kind\n"
+        "is named; moonrise and moonset only with --moonrise. The lunar days follow\n"
+        "--from-moonrise, the phases, signs and new moons --precise.\n"
         "DATE is YYYY-MM-DD, today, tomorrow or yesterday.\n",
-    .options =
-        {
-            {"from", 'f', "DATE", "the first date (required)"},
-            {"to", 't', "DATE", "the last date (required)"},
-            {"phases", 'p', {}, "new and full moons"},
-            {"lunar-days", 'l', {}, "the lunar days, each from its start to the next one's"},
-            {"signs", 's', {}, "the Moon's entries into the signs"},
-            {"output", 'o', "FILE",
-             "write FILE (replaced only when complete) instead of standard output; - is stdout"},
-        },
+    .options = WithMoonOptions({
+        {"from", 'f', "DATE", "the first date (required)"},
+        {"to", 't', "DATE", "the last date (required)"},
+        {"phases", 'p', {}, "new and full moons"},
+        {"lunar-days", 'l', {}, "the lunar days, each from its start to the next one's"},
+        {"signs", 's', {}, "the Moon's entries into the signs"},
+        {"moonrise", 0, {}, "moonrise and moonset at the place"},
+        {"output", 'o', "FILE",
+         "write FILE (replaced only when complete) instead of standard output; - is stdout"},
+    }),
     .json = false,
 };
 
@@ -71,26 +77,45 @@ Span ReadSpan(const CommandLine& line) {
 }
 
 std::vector<Event> CollectEvents(const CommandLine& line, const Span& span) {
-  const bool all = !line.Has("phases") && !line.Has("lunar-days") && !line.Has("signs");
+  const bool all =
+      !line.Has("phases") && !line.Has("lunar-days") && !line.Has("signs") && !line.Has("moonrise");
+  const bool withPlace = line.Has("moonrise") || HasMoonOptions(line);
+  const Place place = withPlace ? PlaceOfOptions(line) : Place{};
+  const MoonOptions options = MoonOptionsOf(line, place);
   std::vector<Event> events;
   if (all || line.Has("phases")) {
-    for (const PhaseEvent& phase : PhasesBetween(span.from, span.to)) {
+    for (const PhaseEvent& phase : PhasesBetween(span.from, span.to, options.precise)) {
       const bool isNew = phase.phase == kNewMoon;
       events.push_back({phase.instant, phase.instant, isNew ? "new-moon" : "full-moon",
                         isNew ? "Новолуние" : "Полнолуние", "Фазы Луны"});
     }
   }
   if (all || line.Has("lunar-days")) {
-    for (const LunarDaySpan& day : LunarDaysBetween(span.from, span.to)) {
+    const NewMoonModel model = options.precise ? NewMoonModel::Precise : NewMoonModel::Original;
+    const std::vector<LunarDaySpan> days =
+        options.fromMoonrise ? TraditionalLunarDaysBetween(span.from, span.to, place.geo, model)
+                             : LunarDaysBetween(span.from, span.to, options.precise);
+    for (const LunarDaySpan& day : days) {
       events.push_back({day.start, day.end, "lunar-day",
                         "Лунный день " + std::to_string(day.number), "Лунные дни"});
     }
   }
   if (all || line.Has("signs")) {
-    for (const SignEntry& entry : SignEntriesBetween(span.from, span.to)) {
+    const std::vector<SignEntry> entries = options.precise
+                                               ? PreciseSignEntriesBetween(span.from, span.to)
+                                               : SignEntriesBetween(span.from, span.to);
+    for (const SignEntry& entry : entries) {
       events.push_back({entry.instant, entry.instant, "sign-entry",
                         "Луна входит в знак " + std::string(SignGenitiveName(entry.sign)),
                         "Знаки Зодиака"});
+    }
+  }
+  if (line.Has("moonrise")) {
+    for (const HorizonCrossing& crossing : MoonHorizonCrossings(span.from, span.to, place.geo)) {
+      events.push_back({crossing.instant, crossing.instant,
+                        crossing.rising ? "moonrise" : "moonset",
+                        (crossing.rising ? "Восход Луны, " : "Заход Луны, ") + place.name,
+                        "Восход и заход Луны"});
     }
   }
   std::stable_sort(events.begin(), events.end(),

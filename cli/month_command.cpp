@@ -3,7 +3,9 @@
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/display_width.h"
+#include "cli/moon_options.h"
 #include "engine/lunar_day.h"
+#include "engine/model_sample.h"
 #include "engine/month_layout.h"
 #include "engine/word_tables.h"
 
@@ -16,8 +18,9 @@ const CommandSpec kMonthSpec{
     .description =
         "The 42 cells of the month grid, Monday first: each day's lunar days and signs\n"
         "at 00:30 and 23:30 local time. YYYY-MM from 1900-01 to 2100-12, or now, today,\n"
-        "tomorrow, yesterday for the month of that day; without it, this month.\n",
-    .options = {},
+        "tomorrow, yesterday for the month of that day; without it, this month.\n"
+        "The lunar days follow --from-moonrise, the signs and new moons --precise.\n",
+    .options = WithMoonOptions({}),
 };
 
 namespace {
@@ -111,13 +114,22 @@ std::string MonthCommand(const CommandLine& line) {
   }
   const YearMonth month = ParseYearMonth(line.operands.empty() ? "now" : line.operands[0]);
   const MonthLayout layout = LayoutOfMonth(month.year, month.month);
+  const MoonOptions options =
+      HasMoonOptions(line) ? MoonOptionsOf(line, PlaceOfOptions(line)) : MoonOptions{};
   std::vector<Cell> cells(kMonthCells);
+  std::vector<SerialDate> dates;
   for (int i = 0; i < kMonthCells; ++i) {
     Cell& cell = cells[std::size_t(i)];
     cell.day = layout.DayOfCell(i);
     if (cell.day == 0) continue;
     cell.date = SerialDate::FromFields(month.year, month.month, cell.day);
-    cell.sample = LunarDaysOfDate(cell.date);
+    dates.push_back(cell.date);
+  }
+  // The dates in order, so the traditional count finds each lunation once.
+  const std::vector<DateSample> samples = DateSamplesIn(dates, options);
+  std::size_t next = 0;
+  for (Cell& cell : cells) {
+    if (cell.day > 0) cell.sample = samples[next++];
   }
   return line.json ? MonthJson(layout, cells).dump() + "\n" : MonthText(layout, cells);
 }

@@ -2,10 +2,12 @@
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
+#include "cli/moon_options.h"
 #include "cli/sign_names.h"
 #include "engine/date_search.h"
 #include "engine/date_text.h"
 #include "engine/lunar_day.h"
+#include "engine/model_sample.h"
 #include "engine/time_zone.h"
 
 namespace selenar::cli {
@@ -20,16 +22,16 @@ const CommandSpec kSearchSpec{
         "  mode 0  lunar day N            mode 2  lunar day N and sign S\n"
         "  mode 1  sign S                 mode 3  lunar days N..M and sign S\n"
         "S is a number 1 (Aries) .. 12 (Pisces), a Russian name in any form (овен, Овна)\n"
-        "or an English one (aries).\n",
-    .options =
-        {
-            {"from", 'f', "MOMENT", "start after this moment (as for day; default now)"},
-            {"mode", 'm', "MODE", "what to match, 0..3 (default 0)"},
-            {"lunar-day", 'd', "N", "the lunar day, 0..31 (default 1)"},
-            {"to-day", 't', "M", "the last lunar day of mode 3, 0..31 (default 1)"},
-            {"sign", 's', "S", "the sign (default 1, Aries)"},
-            {"limit", 'n', "K", "stop after K matches"},
-        },
+        "or an English one (aries). The lunar days follow --from-moonrise, the signs\n"
+        "and new moons --precise.\n",
+    .options = WithMoonOptions({
+        {"from", 'f', "MOMENT", "start after this moment (as for day; default now)"},
+        {"mode", 'm', "MODE", "what to match, 0..3 (default 0)"},
+        {"lunar-day", 'd', "N", "the lunar day, 0..31 (default 1)"},
+        {"to-day", 't', "M", "the last lunar day of mode 3, 0..31 (default 1)"},
+        {"sign", 's', "S", "the sign (default 1, Aries)"},
+        {"limit", 'n', "K", "stop after K matches"},
+    }),
 };
 
 namespace {
@@ -58,12 +60,25 @@ std::string SearchCommand(const CommandLine& line) {
   const int limit =
       line.Has("limit") ? ParseInteger(line.Option("limit"), 1, 1'000'000, "--limit") : -1;
 
+  const MoonOptions options =
+      HasMoonOptions(line) ? MoonOptionsOf(line, PlaceOfOptions(line)) : MoonOptions{};
+
+  // In batches, so that a small --limit stops early while the traditional
+  // count computes each lunation's moonrises once per batch.
+  constexpr int kBatchDays = 366;
   std::vector<SerialDate> results;
   const int days = SearchDayCount(from);
-  for (int i = 1; i <= days && results.size() != std::size_t(limit); ++i) {
-    const SerialDate candidate = from.AddDays(i);
-    const MomentSample sample = SampleMoment(candidate);
-    if (MatchesSearch(criteria, sample.lunarDay, sample.sign)) results.push_back(candidate);
+  for (int first = 1; first <= days && results.size() != std::size_t(limit); first += kBatchDays) {
+    std::vector<SerialDate> candidates;
+    for (int i = first; i <= days && i < first + kBatchDays; ++i) {
+      candidates.push_back(from.AddDays(i));
+    }
+    const std::vector<MomentSample> samples = SampleMomentsIn(candidates, options);
+    for (std::size_t k = 0; k < candidates.size() && results.size() != std::size_t(limit); ++k) {
+      if (MatchesSearch(criteria, samples[k].lunarDay, samples[k].sign)) {
+        results.push_back(candidates[k]);
+      }
+    }
   }
 
   if (line.json) {

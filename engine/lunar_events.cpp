@@ -5,6 +5,7 @@
 
 #include "engine/julian_day.h"
 #include "engine/lunar_phases.h"
+#include "engine/precise_phases.h"
 #include "engine/zodiac.h"
 
 namespace selenar {
@@ -29,26 +30,31 @@ LunationRange LunationsAround(SerialDate from, SerialDate to) {
   return {LunationNumber(from) - 1, LunationNumber(to) + 1};
 }
 
+using PhaseSeries = double (*)(int lunation, int phase);
+PhaseSeries SeriesOf(bool precise) { return precise ? PrecisePhaseJulianDay : PhaseJulianDay; }
+
 }  // namespace
 
-std::vector<PhaseEvent> PhasesBetween(SerialDate from, SerialDate to) {
+std::vector<PhaseEvent> PhasesBetween(SerialDate from, SerialDate to, bool precise) {
+  const PhaseSeries series = SeriesOf(precise);
   std::vector<PhaseEvent> events;
   const LunationRange lunations = LunationsAround(from, to);
   for (int n = lunations.first; n <= lunations.last; ++n) {
     for (const int phase : {kNewMoon, kFullMoon}) {
-      const SerialDate instant = JulianDayToSerial(PhaseJulianDay(n, phase));
+      const SerialDate instant = JulianDayToSerial(series(n, phase));
       if (instant >= from && instant < to) events.push_back({instant, phase});
     }
   }
   return events;
 }
 
-std::vector<LunarDaySpan> LunarDaysBetween(SerialDate from, SerialDate to) {
+std::vector<LunarDaySpan> LunarDaysBetween(SerialDate from, SerialDate to, bool precise) {
+  const PhaseSeries series = SeriesOf(precise);
   std::vector<LunarDaySpan> days;
   const LunationRange lunations = LunationsAround(from, to);
-  double newMoon = PhaseJulianDay(lunations.first, kNewMoon);
+  double newMoon = series(lunations.first, kNewMoon);
   for (int n = lunations.first; n <= lunations.last; ++n) {
-    const double nextNewMoon = PhaseJulianDay(n + 1, kNewMoon);
+    const double nextNewMoon = series(n + 1, kNewMoon);
     for (int k = 0; newMoon + k < nextNewMoon; ++k) {
       const SerialDate start = JulianDayToSerial(newMoon + k);
       const SerialDate end = JulianDayToSerial(std::min(newMoon + k + 1, nextNewMoon));

@@ -14,7 +14,8 @@ struct PhaseEvent {
   SerialDate instant;
   int phase = 0;
 };
-std::vector<PhaseEvent> PhasesBetween(SerialDate from, SerialDate to);
+// `precise` takes the precise phase instants instead of the original ones.
+std::vector<PhaseEvent> PhasesBetween(SerialDate from, SerialDate to, bool precise = false);
 
 // Lunar day `number` runs from `start` to `end`: day 1 starts at the new
 // moon, each next one 24 hours later, and the last one of a lunation ends at
@@ -25,7 +26,7 @@ struct LunarDaySpan {
   SerialDate end;
 };
 // Every lunar day under way in the span, the ones cut by its ends included.
-std::vector<LunarDaySpan> LunarDaysBetween(SerialDate from, SerialDate to);
+std::vector<LunarDaySpan> LunarDaysBetween(SerialDate from, SerialDate to, bool precise = false);
 
 // The Moon enters `sign` at `instant`, a whole minute, since its longitude
 // is taken to the minute: one second earlier the previous sign holds.

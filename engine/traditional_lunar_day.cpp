@@ -44,4 +44,22 @@ LunarDaySpan TraditionalLunarDay(SerialDate universal, const GeoPlace& place, Ne
           lunation.starts.size() > 1 ? lunation.starts[1] : lunation.end};
 }
 
+std::vector<LunarDaySpan> TraditionalLunarDaysBetween(SerialDate from, SerialDate to,
+                                                      const GeoPlace& place, NewMoonModel model) {
+  std::vector<LunarDaySpan> days;
+  for (SerialDate t = from; t < to;) {
+    const TraditionalLunation lunation = TraditionalLunationOf(t, place, model);
+    const auto& starts = lunation.starts;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+      const SerialDate end = i + 1 < starts.size() ? starts[i + 1] : lunation.end;
+      if (end > from && starts[i] < to) days.push_back({int(i) + 1, starts[i], end});
+    }
+    // A minute into the next lunation, clear of the half second its search allows.
+    const SerialDate next = lunation.end.AddMinutes(1);
+    if (!(t < next)) break;
+    t = next;
+  }
+  return days;
+}
+
 }  // namespace selenar

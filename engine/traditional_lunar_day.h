@@ -32,4 +32,10 @@ LunarDaySpan DayOfLunation(const TraditionalLunation& lunation, SerialDate unive
 LunarDaySpan TraditionalLunarDay(SerialDate universal, const GeoPlace& place,
                                  NewMoonModel model = NewMoonModel::Original);
 
+// Every traditional lunar day under way in [from, to) of Universal Time, the
+// ones cut by its ends included, ordered in time.
+std::vector<LunarDaySpan> TraditionalLunarDaysBetween(SerialDate from, SerialDate to,
+                                                      const GeoPlace& place,
+                                                      NewMoonModel model = NewMoonModel::Original);
+
 }  // namespace selenar

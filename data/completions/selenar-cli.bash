@@ -9,6 +9,7 @@ _selenar_cli()
     local words_now="now today tomorrow yesterday"
     local signs="овен телец близнецы рак лев дева весы скорпион стрелец козерог водолей рыбы
         aries taurus gemini cancer leo virgo libra scorpio sagittarius capricorn aquarius pisces"
+    local place_options="--place --lat --lon --precise --from-moonrise"
     local command=""
     local i
     for ((i = 1; i < cword; i++)); do
@@ -28,8 +29,15 @@ _selenar_cli()
             COMPREPLY=($(compgen -W "$words_now" -- "$cur")); return ;;
         --output | -o)
             _filedir ics; return ;;
-        --lunar-day | -d | --to-day | --limit | -n)
+        --lunar-day | -d | --to-day | --limit | -n | --lat | --lon)
             return ;;
+        --place)
+            # One name a line; a name with spaces stays one word.
+            local places=""
+            [[ -r /usr/share/selenar/places.txt ]] &&
+                places=$(sed -e '/^#/d' -e 's/\t.*//' /usr/share/selenar/places.txt)
+            local IFS=$'\n'
+            COMPREPLY=($(compgen -W "$places" -- "$cur" | sed 's/ /\\ /g')); return ;;
     esac
 
     case $command in
@@ -38,13 +46,13 @@ _selenar_cli()
         help)
             COMPREPLY=($(compgen -W "day month search ics" -- "$cur")) ;;
         day)
-            COMPREPLY=($(compgen -W "--json --help $words_now" -- "$cur")) ;;
+            COMPREPLY=($(compgen -W "--rise-set $place_options --json --help $words_now" -- "$cur")) ;;
         month)
-            COMPREPLY=($(compgen -W "--json --help $words_now" -- "$cur")) ;;
+            COMPREPLY=($(compgen -W "$place_options --json --help $words_now" -- "$cur")) ;;
         search)
-            COMPREPLY=($(compgen -W "--from --mode --lunar-day --to-day --sign --limit --json --help" -- "$cur")) ;;
+            COMPREPLY=($(compgen -W "--from --mode --lunar-day --to-day --sign --limit $place_options --json --help" -- "$cur")) ;;
         ics)
-            COMPREPLY=($(compgen -W "--from --to --phases --lunar-days --signs --output --help" -- "$cur")) ;;
+            COMPREPLY=($(compgen -W "--from --to --phases --lunar-days --signs --moonrise --output $place_options --help" -- "$cur")) ;;
     esac
 } &&
     complete -F _selenar_cli selenar-cli

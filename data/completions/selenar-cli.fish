@@ -29,4 +29,12 @@ complete -c selenar-cli -n "__fish_seen_subcommand_from ics" -s t -l to -x -a "$
 complete -c selenar-cli -n "__fish_seen_subcommand_from ics" -s p -l phases -d "new and full moons"
 complete -c selenar-cli -n "__fish_seen_subcommand_from ics" -s l -l lunar-days -d "the lunar days"
 complete -c selenar-cli -n "__fish_seen_subcommand_from ics" -s s -l signs -d "the Moon's entries into the signs"
+complete -c selenar-cli -n "__fish_seen_subcommand_from ics" -l moonrise -d "moonrise and moonset at the place"
 complete -c selenar-cli -n "__fish_seen_subcommand_from ics" -s o -l output -r -F -d "write FILE, - for standard output"
+
+complete -c selenar-cli -n "__fish_seen_subcommand_from day" -l rise-set -d "the place's part for the default place"
+complete -c selenar-cli -n "__fish_seen_subcommand_from day month search ics" -l place -x -a "(test -r /usr/share/selenar/places.txt; and string match -v -r '^#' < /usr/share/selenar/places.txt | string replace -r '\t.*' '')" -d "the place of moonrise"
+complete -c selenar-cli -n "__fish_seen_subcommand_from day month search ics" -l lat -x -d "the latitude, south negative"
+complete -c selenar-cli -n "__fish_seen_subcommand_from day month search ics" -l lon -x -d "the longitude, west negative"
+complete -c selenar-cli -n "__fish_seen_subcommand_from day month search ics" -l precise -d "the precise Moon"
+complete -c selenar-cli -n "__fish_seen_subcommand_from day month search ics" -l from-moonrise -d "lunar days counted from moonrise"

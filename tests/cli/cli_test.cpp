@@ -18,46 +18,14 @@
 #include "cli/commands.h"
 #include "cli/display_width.h"
 #include "cli/sign_names.h"
+#include "tests/cli/cli_run.h"
 
 namespace {
 
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs a shell command line, keeping its standard output and error apart.
-CliRun RunShell(const std::string& line) {
-  // One file per test process: ctest runs the tests of this file in parallel.
-  const std::string errFile =
-      ::testing::TempDir() + "selenar_cli_err_" + std::to_string(getpid()) + ".txt";
-  const std::string command = "{ " + line + "; } 2>" + errFile;
-  CliRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  std::array<char, 4096> buffer{};
-  while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-    run.out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  if (FILE* err = fopen(errFile.c_str(), "r")) {
-    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), err))
-      run.err.append(buffer.data(), n);
-    fclose(err);
-  }
-  std::remove(errFile.c_str());
-  return run;
-}
-
-CliRun RunCli(const std::string& zone, const std::string& arguments) {
-  return RunShell("TZ=" + zone + " " + SELENAR_CLI_PATH + " " + arguments);
-}
-
-nlohmann::json Json(const CliRun& run) {
-  EXPECT_EQ(run.status, 0) << run.err;
-  return nlohmann::json::parse(run.out);
-}
+using selenar::cli_test::CliRun;
+using selenar::cli_test::Json;
+using selenar::cli_test::RunCli;
+using selenar::cli_test::RunShell;
 
 TEST(Cli, DayJson) {
   const auto day = Json(RunCli("UTC", "day '2000-01-06 18:14' --json"));
@@ -646,15 +614,18 @@ void CollectFields(const nlohmann::json& value, const std::string& prefix,
 }
 
 TEST(Cli, JsonFieldsAreDocumented) {
-  const std::pair<const char*, const char*> outputs[] = {
-      {"day", "day --json '2000-01-06 18:14'"},
-      {"month", "month --json 2000-01"},
-      {"search", "search --json --from 2006-01-10 --mode 1 --limit 2"},
+  // Each command with the outputs that together print every field.
+  const std::pair<const char*, std::vector<const char*>> outputs[] = {
+      {"day",
+       {"day --json '2000-01-06 18:14'",
+        "day --json '2000-01-06 18:14' --place Москва --from-moonrise"}},
+      {"month", {"month --json 2000-01"}},
+      {"search", {"search --json --from 2006-01-10 --mode 1 --limit 2"}},
   };
-  for (const auto& [command, arguments] : outputs) {
+  for (const auto& [command, runs] : outputs) {
     SCOPED_TRACE(command);
     std::set<std::string> printed;
-    CollectFields(Json(RunCli("UTC", arguments)), "", printed);
+    for (const char* arguments : runs) CollectFields(Json(RunCli("UTC", arguments)), "", printed);
     // "cells[].day" and the like, without the dotted form of the array itself.
     std::set<std::string> documented = DocumentedFields(command);
     ASSERT_FALSE(documented.empty());

@@ -40,4 +40,11 @@ execute_process(COMMAND "${PREFIX}/bin/selenar-cli" day "2006-03-05 12:00"
 if(NOT status EQUAL 0 OR output STREQUAL "")
   message(FATAL_ERROR "the installed selenar-cli failed (${status}): ${errors}")
 endif()
+# The place list of --place is found from the installed program too.
+execute_process(COMMAND "${PREFIX}/bin/selenar-cli" day "2006-03-05 12:00" --place Новосибирск
+                WORKING_DIRECTORY "${PREFIX}/.." RESULT_VARIABLE status
+                OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+if(NOT status EQUAL 0 OR NOT output MATCHES "Новосибирск")
+  message(FATAL_ERROR "the installed selenar-cli --place failed (${status}): ${errors}")
+endif()
 file(REMOVE_RECURSE "${PREFIX}")
