@@ -37,11 +37,11 @@ CommandLine ParseCommandLine(const CommandSpec& command, const std::vector<std::
   std::vector<option> table;
   std::string letters = ":";  // a leading colon reports a missing value as ':'
   for (std::size_t i = 0; i < specs.size(); ++i) {
-    const OptionSpec& spec = specs[i];
-    const int code = spec.letter != 0 ? spec.letter : kLongOnly + int(i);
+    const OptionSpec& entry = specs[i];
+    const int code = entry.letter != 0 ? entry.letter : kLongOnly + int(i);
     table.push_back(
-        {spec.name.data(), spec.value.empty() ? no_argument : required_argument, nullptr, code});
-    if (spec.letter != 0) letters += std::string(1, spec.letter) + (spec.value.empty() ? "" : ":");
+        {entry.name.data(), entry.value.empty() ? no_argument : required_argument, nullptr, code});
+    if (entry.letter != 0) letters += std::string(1, entry.letter) + (entry.value.empty() ? "" : ":");
   }
   table.push_back({nullptr, 0, nullptr, 0});
   const auto specOfCode = [&](int code) -> const OptionSpec* {
@@ -71,22 +71,22 @@ CommandLine ParseCommandLine(const CommandSpec& command, const std::vector<std::
        (code = getopt_long(argc, argv.data(), letters.c_str(), table.data(), nullptr)) != -1;) {
     const std::string word = optind > 0 && optind <= argc ? argv[std::size_t(optind) - 1] : "";
     if (code == '?' || code == ':') {
-      const OptionSpec* spec = specOfCode(optopt);
-      if (spec == nullptr) {
+      const OptionSpec* entry = specOfCode(optopt);
+      if (entry == nullptr) {
         const std::string shown = optopt != 0 ? "-" + std::string(1, char(optopt)) : word;
         throw UsageError("unknown option " + Quoted(shown) + " (see " + std::string(command.name) +
                          " --help)");
       }
-      if (code == ':') throw UsageError("option " + Quoted(Dashed(*spec)) + " needs a value");
-      throw UsageError("option " + Quoted(Dashed(*spec)) + " takes no value");
+      if (code == ':') throw UsageError("option " + Quoted(Dashed(*entry)) + " needs a value");
+      throw UsageError("option " + Quoted(Dashed(*entry)) + " takes no value");
     }
-    const OptionSpec& spec = *specOfCode(code);
-    if (spec.name == kHelpOption.name) {
+    const OptionSpec& entry = *specOfCode(code);
+    if (entry.name == kHelpOption.name) {
       line.help = true;
-    } else if (spec.name == kJsonOption.name) {
+    } else if (entry.name == kJsonOption.name) {
       line.json = true;
-    } else if (!line.options.emplace(std::string(spec.name), optarg ? optarg : "").second) {
-      throw UsageError("option " + Quoted(Dashed(spec)) + " given twice");
+    } else if (!line.options.emplace(std::string(entry.name), optarg ? optarg : "").second) {
+      throw UsageError("option " + Quoted(Dashed(entry)) + " given twice");
     }
   }
   for (int i = optind; i < argc; ++i) line.operands.push_back(argv[std::size_t(i)]);

@@ -20,7 +20,7 @@ std::span<const Command> Commands() { return kCommands; }
 
 const Command* FindCommand(std::string_view name) {
   const auto found = std::find_if(kCommands.begin(), kCommands.end(), [&](const Command& command) {
-    return command.spec.name == name;
+    return command.syntax.name == name;
   });
   return found == kCommands.end() ? nullptr : &*found;
 }
@@ -35,13 +35,13 @@ std::string GeneralHelp() {
       "Commands:\n";
   std::size_t width = 0;
   for (const Command& command : kCommands) {
-    width = std::max(width, command.spec.name.size() + 1 + command.spec.operands.size());
+    width = std::max(width, command.syntax.name.size() + 1 + command.syntax.operands.size());
   }
   for (const Command& command : kCommands) {
-    std::string term(command.spec.name);
-    if (!command.spec.operands.empty()) term.append(" ").append(command.spec.operands);
+    std::string term(command.syntax.name);
+    if (!command.syntax.operands.empty()) term.append(" ").append(command.syntax.operands);
     text += "  " + term + std::string(width - term.size() + 2, ' ') +
-            std::string(command.spec.summary) + "\n";
+            std::string(command.syntax.summary) + "\n";
   }
   text += "  help COMMAND" + std::string(width > 12 ? width - 12 + 2 : 2, ' ') +
           "the options of a command, as COMMAND --help\n"

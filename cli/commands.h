@@ -11,7 +11,7 @@ namespace selenar::cli {
 // UsageError before anything is printed, an output that cannot be written
 // OutputError.
 struct Command {
-  const CommandSpec& spec;
+  const CommandSpec& syntax;
   std::string (*run)(const CommandLine& line);
 };
 

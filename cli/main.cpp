@@ -28,12 +28,12 @@ std::string Run(const std::vector<std::string>& words) {
   if (first == "help") {
     if (words.size() == 1) return GeneralHelp();
     if (words.size() > 2) throw UsageError("help takes one COMMAND");
-    return CommandHelp(CommandNamed(words[1]).spec);
+    return CommandHelp(CommandNamed(words[1]).syntax);
   }
   const Command& command = CommandNamed(first);
   const CommandLine line =
-      ParseCommandLine(command.spec, std::vector<std::string>(words.begin() + 1, words.end()));
-  if (line.help) return CommandHelp(command.spec);
+      ParseCommandLine(command.syntax, std::vector<std::string>(words.begin() + 1, words.end()));
+  if (line.help) return CommandHelp(command.syntax);
   return command.run(line);
 }
 

@@ -648,11 +648,11 @@ TEST(Cli, CompletionsKnowEveryOption) {
   const std::string bash = read("selenar-cli.bash"), zsh = read("_selenar-cli"),
                     fish = read("selenar-cli.fish");
   for (const selenar::cli::Command& command : selenar::cli::Commands()) {
-    const std::string name(command.spec.name);
+    const std::string name(command.syntax.name);
     for (const std::string* text : {&bash, &zsh, &fish}) {
       EXPECT_NE(text->find(name), std::string::npos) << name;
     }
-    for (const selenar::cli::OptionSpec& option : command.spec.options) {
+    for (const selenar::cli::OptionSpec& option : command.syntax.options) {
       const std::string dashed = "--" + std::string(option.name);
       EXPECT_NE(bash.find(dashed), std::string::npos) << "bash: " << dashed;
       EXPECT_NE(zsh.find(dashed), std::string::npos) << "zsh: " << dashed;
