@@ -104,7 +104,8 @@ DateSearchBlock::DateSearchBlock(QWidget* page, HighlightFrames* highlights,
 
   list1_ = new QListWidget(page);
   list1_->setObjectName("List1");
-  list1_->setGeometry(TwipsRect(6030, 3900 + kShift, 1920, 840 - kShift / 3));
+  // Shorter by the shift, so it keeps its margin above the pane's border.
+  list1_->setGeometry(TwipsRect(6030, 3900 + kShift, 1920, 840 - kShift));
   list1_->setFont(PanelFont(8.25));
   // The moment's second copy stays beyond the right edge, out of reach.
   list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

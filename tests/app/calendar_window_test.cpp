@@ -50,6 +50,19 @@ class CalendarWindowTest : public QObject {
     page = window->Calendar();
   }
 
+  // Every control of the task pane lies inside its box, clear of the border.
+  void taskPaneControlsStayInsideTheirBox() {
+    QTest::mousePress(window->Tabs()->ClickArea(1), Qt::LeftButton);
+    auto* box = window->findChild<QWidget*>("Shape3");
+    QVERIFY(box);
+    const QRect inside = box->geometry().adjusted(2, 2, -2, -2);
+    for (const char* name : {"Combo2", "Combo3", "Label70", "List1", "Image19", "Process1"}) {
+      auto* control = window->findChild<QWidget*>(name);
+      QVERIFY2(control, name);
+      QVERIFY2(inside.contains(control->geometry()), name);
+    }
+  }
+
   void showingTheCalendarTabFillsTheGrid() {
     window->SetTime(At(2006, 3, 15, 14, 35));
     QVERIFY(page->Grid()->isHidden());
