@@ -78,6 +78,7 @@ void MainWindow::ToTray() {
   // after the hide would keep the window iconic when it is shown again.
   Tray1_->SetIcon(windowIcon());
   Tray1_->SetVisible(true);
+  NoBalon();  // a balloon left on the desktop would point at nothing
   hide();
 }
 

@@ -92,6 +92,19 @@ class BalloonWindowTest : public QObject {
                     outer.top() + outer.height() - window->height() + Px(cell.y() + 2090)));
   }
 
+  // Going to the notification area takes the balloon along: it never stays
+  // behind on the desktop pointing at a hidden window.
+  void closingToTheTrayClosesTheBalloon() {
+    Note(At(2006, 3, 5), "Купить семена");
+    Open(true);
+    window->ToTrayAction()->setChecked(true);
+    Select(At(2006, 3, 5, 14, 35));
+    QVERIFY(BalloonShown());
+    QVERIFY(!window->close());
+    QVERIFY(window->Tray1()->Visible());
+    QVERIFY(!BalloonShown());
+  }
+
   void thePreviewFollowsTheCellsUntilOneHasNoNote() {
     Note(At(2006, 3, 5), "пятое");
     Note(At(2006, 3, 6), "шестое");
