@@ -29,6 +29,13 @@ std::string ShortMomentText(SerialDate local) {
   return text;
 }
 
+// A place typed in by hand is named by its coordinates: they show once.
+std::string PlaceText(const Place& place) {
+  const std::string coordinates = CoordinateText(place.geo);
+  if (place.name.empty() || place.name == coordinates) return coordinates;
+  return place.name + " (" + coordinates + ")";
+}
+
 }  // namespace
 
 PlaceDayText PlaceDayTextOf(const DayValues& values, const Place& place, bool fromMoonrise,
@@ -60,8 +67,7 @@ PlaceDayText PlaceDayTextOf(const DayValues& values, const Place& place, bool fr
                  ShortMomentText(newMoonStart) + "\n" +
                  "От восхода Луны: " + std::to_string(traditional.number) + "-й, с " +
                  ShortMomentText(traditionalStart) + "\n" + "Восход Луны: " + moment(rise) + "\n" +
-                 "Заход Луны: " + moment(set) + "\n" + "Место: " + place.name + " (" +
-                 CoordinateText(place.geo) + ")";
+                 "Заход Луны: " + moment(set) + "\n" + "Место: " + PlaceText(place);
   return text;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/place_day_text.h"
 
+#include "engine/coordinate_text.h"
+
 #include <gtest/gtest.h>
 
 namespace selenar {
@@ -31,6 +33,17 @@ TEST(PlaceDayText, DaysWithoutRiseOrSet) {
   const PlaceDayText text = PlaceDayTextOf(values, murmansk, true, false, moscowTime);
   EXPECT_EQ(text.riseSet, "Восхода нет · захода нет");
   EXPECT_EQ(text.dayStart, "с 02.12 12:45");
+}
+
+// A place typed in by hand is named by its coordinates: they show once.
+TEST(PlaceDayText, PlaceNamedByItsCoordinates) {
+  const FixedTimeZone moscowTime(-180);
+  const DayValues values = ComputeDayValues(SerialDate::FromFields(2026, 12, 12, 12), moscowTime);
+  const GeoPlace geo{55.0333, 82.9167};
+  for (const std::string& name : {std::string(), CoordinateText(geo)}) {
+    const std::string tooltip = PlaceDayTextOf(values, {name, geo}, false, false, moscowTime).tooltip;
+    EXPECT_TRUE(tooltip.ends_with("\nМесто: 55°02′ с. ш., 82°55′ в. д.")) << tooltip;
+  }
 }
 
 }  // namespace
