@@ -41,7 +41,8 @@ CommandLine ParseCommandLine(const CommandSpec& command, const std::vector<std::
     const int code = entry.letter != 0 ? entry.letter : kLongOnly + int(i);
     table.push_back(
         {entry.name.data(), entry.value.empty() ? no_argument : required_argument, nullptr, code});
-    if (entry.letter != 0) letters += std::string(1, entry.letter) + (entry.value.empty() ? "" : ":");
+    if (entry.letter != 0)
+      letters += std::string(1, entry.letter) + (entry.value.empty() ? "" : ":");
   }
   table.push_back({nullptr, 0, nullptr, 0});
   const auto specOfCode = [&](int code) -> const OptionSpec* {

@@ -6,8 +6,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>

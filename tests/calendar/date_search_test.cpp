@@ -95,8 +95,8 @@ class DateSearchTest : public QObject {
                             << QPoint(7620, firstRow);
     QTest::newRow("2 lunar day and sign")
         << 2 << "Лунный день:" << true << 7590 << false << true << QPoint(7620, secondRow);
-    QTest::newRow("3 range and sign")
-        << 3 << "Л/д: с                   по" << true << 6570 << true << true << QPoint(7620, secondRow);
+    QTest::newRow("3 range and sign") << 3 << "Л/д: с                   по" << true << 6570 << true
+                                      << true << QPoint(7620, secondRow);
   }
   void modeLayout() {
     QFETCH(int, mode);

@@ -1,8 +1,8 @@
 #include "engine/place_day_text.h"
 
-#include "engine/coordinate_text.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/coordinate_text.h"
 
 namespace selenar {
 namespace {
@@ -41,7 +41,8 @@ TEST(PlaceDayText, PlaceNamedByItsCoordinates) {
   const DayValues values = ComputeDayValues(SerialDate::FromFields(2026, 12, 12, 12), moscowTime);
   const GeoPlace geo{55.0333, 82.9167};
   for (const std::string& name : {std::string(), CoordinateText(geo)}) {
-    const std::string tooltip = PlaceDayTextOf(values, {name, geo}, false, false, moscowTime).tooltip;
+    const std::string tooltip =
+        PlaceDayTextOf(values, {name, geo}, false, false, moscowTime).tooltip;
     EXPECT_TRUE(tooltip.ends_with("\nМесто: 55°02′ с. ш., 82°55′ в. д.")) << tooltip;
   }
 }

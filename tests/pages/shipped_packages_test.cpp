@@ -30,8 +30,8 @@ class ShippedPackagesTest : public QObject {
     const QStringList topics = sources.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     if (topics.isEmpty()) QSKIP("no topics in data/packages");
     // The general topic sorts first: it is the default.
-    const QStringList shipped{"Дела и планы",      "Деньги и покупки", "Здоровье и красота",
-                              "Любовь и семья",    "Сад и огород",     "Стрижка и окрашивание"};
+    const QStringList shipped{"Дела и планы",   "Деньги и покупки", "Здоровье и красота",
+                              "Любовь и семья", "Сад и огород",     "Стрижка и окрашивание"};
     QCOMPARE(topics, shipped);
     QCOMPARE(PackageMembers().size(), 52);
     QCOMPARE(ListTopics(SELENAR_BUILT_DATA), topics);  // the first sorts first in the program too
