@@ -62,6 +62,7 @@ MainWindow::MainWindow(SettingsStore& store, const QString& dataFolder, const QS
   BuildTray();
   BuildBalloon();
   BuildOptionsMenu();
+  BuildShortcuts();
 
   timer1_.setInterval(1000);
   connect(&timer1_, &QTimer::timeout, this, &MainWindow::RefreshNowTooltip);

@@ -219,6 +219,11 @@ class MainWindow : public QMainWindow {
   void LoadDesktopOptions();
   void BuildCalendar(const SchemeColours& scheme);
   void BuildSearch();
+  void BuildShortcuts();
+  // Stores everything and ends the program, as "Выход" of the tray menu does.
+  void ExitAndQuit();
+  // True for the key events a picker must leave to the window's shortcuts.
+  static bool KeyLeftToShortcuts(QEvent* event);
   void First();
   void MoveDays(int days);
   void RefreshNowTooltip();

@@ -41,7 +41,7 @@ void MainWindow::BuildTopBar() {
   timePicker_ = new MomentPicker(bar, "DTPicker4", "HH : mm");
   timePicker_->setGeometry(TwipsRect(4140, 105, 1170, 345));
   for (QWidget* picker : {static_cast<QWidget*>(dayPicker_), static_cast<QWidget*>(monthPicker_),
-                          static_cast<QWidget*>(yearPicker_)}) {
+                          static_cast<QWidget*>(yearPicker_), static_cast<QWidget*>(timePicker_)}) {
     picker->installEventFilter(this);
   }
   connect(dayPicker_, &MomentPicker::momentChanged, this, &MainWindow::DayChanged);
@@ -139,10 +139,11 @@ void MainWindow::GotoDate(const QString& text) {
 }
 
 void MainWindow::RefreshNowTooltip() {
-  nowLink_->setToolTip(QString::fromStdString(GeneralDateText(LocalNow())));
+  nowLink_->setToolTip(QString::fromStdString(GeneralDateText(LocalNow())) + " (Home)");
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (KeyLeftToShortcuts(event)) return true;
   if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
   const int key = static_cast<QKeyEvent*>(event)->key();
   QWidget* target = nullptr;

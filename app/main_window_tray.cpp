@@ -52,10 +52,7 @@ void MainWindow::BuildTray() {
   mnuTrayMenu_->addSeparator();
   QAction* exit = mnuTrayMenu_->addAction("Выход");
   exit->setObjectName("mnutrayExit");
-  connect(exit, &QAction::triggered, this, [this] {
-    ExitMe();
-    QCoreApplication::quit();
-  });
+  connect(exit, &QAction::triggered, this, &MainWindow::ExitAndQuit);
 }
 
 void MainWindow::LoadDesktopOptions() {

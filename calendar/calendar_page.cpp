@@ -267,6 +267,8 @@ bool CalendarPage::DeleteNote(QWidget* window, SerialDate selected) {
                        QMessageBox::Yes | QMessageBox::No, window);
   question.button(QMessageBox::Yes)->setText("Да");
   question.button(QMessageBox::No)->setText("Нет");
+  // Enter must not destroy a note.
+  question.setDefaultButton(QMessageBox::No);
   if (question.exec() != QMessageBox::Yes) return false;
   notes_.DeleteNote(selected);  // a note removed meanwhile is no error
   return true;

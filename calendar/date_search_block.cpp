@@ -1,6 +1,7 @@
 #include "calendar/date_search_block.h"
 
 #include <QAbstractItemView>
+#include <QShortcut>
 #include <QFontMetrics>
 #include <QTextLayout>
 #include <algorithm>
@@ -128,6 +129,12 @@ DateSearchBlock::DateSearchBlock(QWidget* page, HighlightFrames* highlights,
   image19_->hide();
   highlights->Serve(image19_, 3);
   connect(image19_, &LinkLabel::clicked, this, &DateSearchBlock::Image19_Click);
+  // Enter and a double click on a result go to it as the icon does; not the
+  // list's "activated", which some styles send on a single click.
+  connect(list1_, &QListWidget::itemDoubleClicked, this, &DateSearchBlock::GoTo);
+  for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+    new QShortcut(enter, list1_, this, &DateSearchBlock::Image19_Click, Qt::WidgetShortcut);
+  }
 }
 
 void DateSearchBlock::FillLists() {
@@ -307,8 +314,9 @@ SerialDate DateSearchBlock::StoredMoment(const QListWidgetItem* item) {
   return {item->data(Qt::UserRole).toDouble()};
 }
 
-void DateSearchBlock::Image19_Click() {
-  const QListWidgetItem* item = list1_->currentItem();
+void DateSearchBlock::Image19_Click() { GoTo(list1_->currentItem()); }
+
+void DateSearchBlock::GoTo(const QListWidgetItem* item) {
   if (item == nullptr) return;
   emit goToRequested(MomentOfLine(item->text()).value_or(StoredMoment(item)));
 }

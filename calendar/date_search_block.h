@@ -55,6 +55,7 @@ class DateSearchBlock : public QObject {
 
   // Goes to the selected result.
   void Image19_Click();
+  void GoTo(const QListWidgetItem* item);
 
   // Days tried per slice of the event loop.
   static constexpr int kDaysPerSlice = 400;

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -181,6 +182,26 @@ class CalendarWindowTest : public QObject {
     QTest::mouseClick(page->DeleteLink(), Qt::LeftButton);
     QVERIFY(!CellOfDay(5)->IsMarked());
     QVERIFY(!page->DeleteLink()->isEnabled());
+  }
+
+  void enterInTheDeleteQuestionKeepsTheNote() {
+    Select(At(2006, 3, 5));
+    window->Notes().SaveNote(At(2006, 3, 5), "note");
+    window->ShowCalen();
+    bool asked = false, noIsDefault = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      asked = true;
+      noIsDefault = box->defaultButton() == box->button(QMessageBox::No);
+      QTest::keyClick(box, Qt::Key_Return);
+      if (box->isVisible()) box->done(QMessageBox::Cancel);  // not to hang the test
+    });
+    QTest::mouseClick(page->DeleteLink(), Qt::LeftButton);
+    QVERIFY(asked);
+    QVERIFY(noIsDefault);
+    QVERIFY(CellOfDay(5)->IsMarked());
+    QCOMPARE(window->Notes().ReadNote(At(2006, 3, 5)), QString("note"));
   }
 
   void arrowsAndCommandsTakeTheirHighlightFrames() {

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/main_window.h"
+#include "tests/support/double_click.h"
 #include "tests/support/selected_cell.h"
 
 using namespace selenar;
@@ -85,12 +86,17 @@ class SearchWindowTest : public QObject {
   void goToLandsOnTheFoundMoment_data() {
     QTest::addColumn<SerialDate>("from");
     QTest::addColumn<SerialDate>("target");
-    QTest::newRow("midnight") << At(2006, 1, 10) << At(2007, 3, 20);
-    QTest::newRow("14:35") << At(2006, 1, 10, 14, 35) << At(2007, 3, 19, 14, 35);
+    QTest::addColumn<QString>("how");
+    QTest::newRow("midnight") << At(2006, 1, 10) << At(2007, 3, 20) << "icon";
+    QTest::newRow("14:35") << At(2006, 1, 10, 14, 35) << At(2007, 3, 19, 14, 35) << "icon";
+    QTest::newRow("Enter") << At(2006, 1, 10, 14, 35) << At(2007, 3, 19, 14, 35) << "Enter";
+    QTest::newRow("keypad Enter") << At(2006, 1, 10) << At(2007, 3, 20) << "keypad Enter";
+    QTest::newRow("double click") << At(2006, 1, 10) << At(2007, 3, 20) << "double click";
   }
   void goToLandsOnTheFoundMoment() {
     QFETCH(SerialDate, from);
     QFETCH(SerialDate, target);
+    QFETCH(QString, how);
     window->SetTime(from);
     window->ShowCalen();
     search->ModeList()->setCurrentIndex(0);
@@ -101,9 +107,21 @@ class SearchWindowTest : public QObject {
     QListWidgetItem* item = search->Results()->item(row);
     QCOMPARE(DateSearchBlock::MomentOfLine(item->text()),
              std::optional(DateSearchBlock::StoredMoment(item)));
-    search->Results()->setCurrentRow(row);
-
-    QTest::mouseClick(search->GoToIcon(), Qt::LeftButton);
+    QListWidget* results = search->Results();
+    if (how == "icon") {
+      results->setCurrentRow(row);
+      QTest::mouseClick(search->GoToIcon(), Qt::LeftButton);
+    } else if (how == "double click") {
+      results->scrollToItem(item);
+      DoubleClick(results->viewport(), results->visualItemRect(item).center());
+    } else {
+      window->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(window.get()));
+      results->setFocus();
+      results->setCurrentRow(row);
+      QTest::keyClick(results, how == "Enter" ? Qt::Key_Return : Qt::Key_Enter,
+                      how == "Enter" ? Qt::NoModifier : Qt::KeypadModifier);
+    }
     QCOMPARE(window->SelectedMoment(), target);
     QCOMPARE(window->YearPicker()->Moment().Fields().year, 2007);
     QCOMPARE(window->MonthPickerWidget()->Moment().Fields().month, 3);
