@@ -1,8 +1,8 @@
 #include "calendar/date_search_block.h"
 
 #include <QAbstractItemView>
-#include <QShortcut>
 #include <QFontMetrics>
+#include <QShortcut>
 #include <QTextLayout>
 #include <algorithm>
 

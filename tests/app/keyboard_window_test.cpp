@@ -59,14 +59,15 @@ class KeyboardWindowTest : public QObject {
     QTest::addColumn<SerialDate>("expected");
     QTest::addColumn<QString>("caption");
     const int alt = Qt::AltModifier, ctrl = Qt::ControlModifier;
-    QTest::newRow("Alt+Left across a month")
-        << At(2006, 3, 1, 9, 5) << int(Qt::Key_Left) << alt << At(2006, 2, 28, 9, 5) << "Февраль 2006";
+    QTest::newRow("Alt+Left across a month") << At(2006, 3, 1, 9, 5) << int(Qt::Key_Left) << alt
+                                             << At(2006, 2, 28, 9, 5) << "Февраль 2006";
     QTest::newRow("Alt+Right across a year")
         << At(2006, 12, 31) << int(Qt::Key_Right) << alt << At(2007, 1, 1) << "Январь 2007";
     QTest::newRow("Alt+Right at the end of the range")
         << At(2100, 12, 31) << int(Qt::Key_Right) << alt << At(2100, 12, 31) << "Декабрь 2100";
     QTest::newRow("Ctrl+PgDown from 31 January")
-        << At(2006, 1, 31, 9, 5, 7) << int(Qt::Key_PageDown) << ctrl << At(2006, 2, 28, 9, 5, 7) << "Февраль 2006";
+        << At(2006, 1, 31, 9, 5, 7) << int(Qt::Key_PageDown) << ctrl << At(2006, 2, 28, 9, 5, 7)
+        << "Февраль 2006";
     QTest::newRow("Ctrl+PgUp across a year")
         << At(2007, 1, 10) << int(Qt::Key_PageUp) << ctrl << At(2006, 12, 10) << "Декабрь 2006";
     QTest::newRow("Ctrl+PgUp at the start of the range")
