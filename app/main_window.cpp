@@ -124,10 +124,11 @@ void MainWindow::calculate() {
   if (CurDate == LastDate) return;
   LastDate = CurDate;
 
-  const DayValues values = ComputeDayValues(CurDate);
+  const MoonOptions options = ChosenMoonOptions();
+  const DayValues values = ComputeDayValues(CurDate, SystemZone(), options);
   CurDateUT = values.momentUT;
   panel_->ShowValues(values, mnuEcliptic_->isChecked());
-  const PlaceDayText place = PlaceDayTextOf(values, place_, false, false);
+  const PlaceDayText place = PlaceDayTextOf(values, place_, options.fromMoonrise, options.precise);
   panel_->ShowPlace(QString::fromStdString(place.riseSet), QString::fromStdString(place.dayStart),
                     QString::fromStdString(place.tooltip));
   emit dayCalculated(values);
@@ -155,8 +156,19 @@ void MainWindow::SetPlace(const Place& place) {
   place_ = place;
   WritePlaceSetting(store_, place_);
   store_.Sync();
+  MoonModelChanged();
+}
+
+MoonOptions MainWindow::ChosenMoonOptions() const {
+  return {mnuPrecise_->isChecked(), mnuFromMoonrise_->isChecked(), place_.geo};
+}
+
+void MainWindow::MoonModelChanged() {
+  NoBalon();
+  search_->SetMoonOptions(ChosenMoonOptions());
   LastDate = CurDate.AddDays(-1);
-  calculate();
+  ShowCalen();
+  calculate();  // nothing when the refill has computed the day already
 }
 
 void MainWindow::mnuEcliptic_Click() {

@@ -79,6 +79,12 @@ class MainWindow : public QMainWindow {
   void mnuPlace_Click();
   void SetPlace(const Place& place);
   const Place& CurrentPlace() const { return place_; }
+  // "Лунные сутки от восхода Луны" and "Точный расчёт": the Moon model that
+  // every value of the window follows, recomputed at once on a change.
+  MoonOptions ChosenMoonOptions() const;
+  void MoonModelChanged();
+  QAction* FromMoonriseAction() const { return mnuFromMoonrise_; }
+  QAction* PreciseAction() const { return mnuPrecise_; }
 
   // The colour scheme. SetCol puts scheme `index`'s base colour into the
   // colour holder (any other index changes nothing); ShowScheme colours the
@@ -104,6 +110,8 @@ class MainWindow : public QMainWindow {
   void Tray1_MouseDown(int button);
   // The tip for the present moment, renewed once a minute while in the tray.
   void Tray1_TipRefresh();
+  // The tip for the present moment in the chosen model.
+  void RefreshTrayTip();
   // Copies or deletes the start-up shortcut by the item's new check mark.
   void mnuAutoStartUp_Click();
 
@@ -252,6 +260,8 @@ class MainWindow : public QMainWindow {
   QAction* mnuZam_;
   QAction* mnuEcliptic_;
   QAction* mnuPlace_;
+  QAction* mnuFromMoonrise_;
+  QAction* mnuPrecise_;
   QAction* mnuAutoStartUp_;
   QAction* mnuToTray_;
   std::array<QAction*, 9> mnuc_{};

@@ -27,7 +27,7 @@ void MainWindow::BuildCalendar(const SchemeColours& scheme) {
 
 void MainWindow::ShowCalen() {
   if (readyMarker != "ok") return;
-  calendar_->Fill(SelectedMoment(), UniversalToLocal(UniversalNow()));
+  calendar_->Fill(SelectedMoment(), UniversalToLocal(UniversalNow()), ChosenMoonOptions());
   MarkSelectedDay();
 }
 

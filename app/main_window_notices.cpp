@@ -40,6 +40,7 @@ void MainWindow::CheckNotices() {
   if (!noticeSchedule_) return;
   noticeSchedule_->notesOn = mnuNotifyNotes_->isChecked();
   noticeSchedule_->phasesOn = mnuNotifyPhases_->isChecked();
+  noticeSchedule_->precise = mnuPrecise_->isChecked();
   for (const Notice& notice : noticeSchedule_->Take(UniversalToLocal(UniversalNow()))) {
     Notifier()->Show(notice);
   }

@@ -52,6 +52,15 @@ void MainWindow::BuildOptionsMenu() {
   mnuPlace_ = mnuOptions_->addAction("Место…");
   mnuPlace_->setObjectName("mnuPlace");
   connect(mnuPlace_, &QAction::triggered, this, &MainWindow::mnuPlace_Click);
+  const auto modelOption = [this](const QString& text, const QString& name) {
+    QAction* option = mnuOptions_->addAction(text);
+    option->setObjectName(name);
+    option->setCheckable(true);
+    connect(option, &QAction::triggered, this, &MainWindow::MoonModelChanged);
+    return option;
+  };
+  mnuFromMoonrise_ = modelOption("Лунные сутки от восхода Луны", "mnuFromMoonrise");
+  mnuPrecise_ = modelOption("Точный расчёт", "mnuPrecise");
   BuildDesktopOptions();
   BuildNotices();
   mnuOptions_->addSeparator()->setObjectName("mnusep");
@@ -83,6 +92,9 @@ void MainWindow::Load() {
 
   mnuZam_->setChecked(settings_.zam);
   if (settings_.ecliptic) mnuEcliptic_Click();
+  mnuFromMoonrise_->setChecked(settings_.fromMoonrise);
+  mnuPrecise_->setChecked(settings_.precise);
+  search_->SetMoonOptions(ChosenMoonOptions());
   LoadScheme();
   description_->mnuFntSize_Click(settings_.fontSize);
   tabs_->lastTab = PageTabs::kDescription;
@@ -118,6 +130,8 @@ void MainWindow::ExitMe() {
   settings_.left = double(x()) * kTwipsPerPixel;
   settings_.zam = mnuZam_->isChecked();
   settings_.ecliptic = mnuEcliptic_->isChecked();
+  settings_.fromMoonrise = mnuFromMoonrise_->isChecked();
+  settings_.precise = mnuPrecise_->isChecked();
   settings_.category = description_->SelectedTopic();
   settings_.fontSize = description_->FontSizeIndex();
   settings_.toTray = mnuToTray_->isChecked();

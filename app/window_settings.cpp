@@ -13,6 +13,8 @@ WindowSettings ReadWindowSettings(const SettingsStore& store) {
   if (const double left = store.ReadSingle("Left", NAN); !std::isnan(left)) s.left = left;
   s.zam = store.ReadBool("Zam", s.zam);
   s.ecliptic = store.ReadBool("Ecliptic", s.ecliptic);
+  s.fromMoonrise = store.ReadBool("FromMoonrise", s.fromMoonrise);
+  s.precise = store.ReadBool("Precise", s.precise);
   s.customColor = store.ReadBool("CustomColor", s.customColor);
   s.colorValue = store.ReadInt("ColorValue", kButtonFaceColour);
   s.color = store.ReadInt("Color", s.color);
@@ -39,6 +41,8 @@ void WriteWindowSettings(SettingsStore& store, const WindowSettings& s, bool win
   store.WriteInt("FontSize", s.fontSize);
   store.WriteBool("ToTray", s.toTray);
   store.WriteBool("Ecliptic", s.ecliptic);
+  store.WriteBool("FromMoonrise", s.fromMoonrise);
+  store.WriteBool("Precise", s.precise);
 }
 
 double OpeningEdge(std::optional<double> stored, double screenExtent, double windowExtent,

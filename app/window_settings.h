@@ -15,6 +15,8 @@ struct WindowSettings {
   std::optional<double> left;  // twips; absent: centred
   bool zam = true;             // "Показывать заметки"
   bool ecliptic = true;        // "Показывать Луну на эклиптике"
+  bool fromMoonrise = false;   // "Лунные сутки от восхода Луны"
+  bool precise = false;        // "Точный расчёт"
   bool customColor = false;    // "Другая" instead of a scheme
   int colorValue = 0;          // the colour holder's colour, 0x00BBGGRR or a system code
   int color = 0;               // scheme 0..8; any other value checks no scheme

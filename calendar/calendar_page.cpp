@@ -1,9 +1,11 @@
 #include "calendar/calendar_page.h"
 
 #include <QAbstractButton>
+#include <QHelpEvent>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QToolTip>
 #include <tuple>
 
 #include "calendar/etched_frame.h"
@@ -11,6 +13,8 @@
 #include "calendar/month_print.h"
 #include "calendar/sign_legend.h"
 #include "engine/lunar_day.h"
+#include "engine/model_sample.h"
+#include "engine/place_day_text.h"
 #include "engine/word_tables.h"
 #include "ui/art/artwork.h"
 #include "ui/colour_scheme.h"
@@ -142,6 +146,7 @@ void CalendarPage::BuildGrid(QWidget* page) {
     connect(cell, &DayCell::DayClick, this, [this, i] { emit cellClicked(i); });
     connect(cell, &DayCell::DayDblClick, this, [this, i] { emit cellDoubleClicked(i); });
     connect(cell, &DayCell::DayMouseMove, this, [this, i] { emit cellHovered(i); });
+    cell->installEventFilter(this);
     cells_[std::size_t(i)] = cell;
   }
 
@@ -200,21 +205,26 @@ void CalendarPage::BuildLegend(QWidget* page) {
   legend_->setGeometry(TwipsRect(105, 4995, 8295, 1770));
 }
 
-void CalendarPage::Fill(SerialDate selected, SerialDate today) {
+void CalendarPage::Fill(SerialDate selected, SerialDate today, const MoonOptions& options) {
   const CalendarFields shown = selected.Fields();
   const MonthLayout layout = LayoutOfMonth(shown.year, shown.month);
+  shownMonth_ = SerialDate::FromFields(shown.year, shown.month, 1);
+  options_ = options;
   FirstDayCell = -1;
   label32_->setText(FromUtf8(MonthName(shown.month)) + " " + QString::number(shown.year));
   frame3_->hide();
+  std::vector<SerialDate> dates;
+  for (int day = 1; day <= layout.daysInMonth; ++day) dates.push_back(shownMonth_.AddDays(day - 1));
+  const std::vector<DateSample> samples = DateSamplesIn(dates, options);
   for (int i = 0; i < kMonthCells; ++i) {
     DayCell* cell = cells_[std::size_t(i)];
     const int day = layout.DayOfCell(i);
-    const SerialDate date = SerialDate::FromFields(shown.year, shown.month, std::max(day, 1));
+    const SerialDate date = shownMonth_.AddDays(std::max(day, 1) - 1);
     cell->SetDay(day);
     const QString note = day > 0 ? notes_.ReadNote(date) : QString();
     cell->Tag = note;
     cell->SetDesc(note);
-    const DateSample sample = day > 0 ? LunarDaysOfDate(date) : DateSample{};
+    const DateSample sample = day > 0 ? samples[std::size_t(day - 1)] : DateSample{};
     cell->SetMoonDay(sample.firstLunarDay);
     cell->SetZodiac(ZodiacSymbolCode(sample.firstSign));
     cell->SetMoonDay2(sample.secondLunarDay);
@@ -228,6 +238,20 @@ void CalendarPage::Fill(SerialDate selected, SerialDate today) {
   }
   FirstDayCell = layout.FirstDayCell();
   frame3_->show();
+}
+
+bool CalendarPage::eventFilter(QObject* watched, QEvent* event) {
+  auto* cell = qobject_cast<DayCell*>(watched);
+  if (event->type() != QEvent::ToolTip || cell == nullptr) {
+    return QObject::eventFilter(watched, event);
+  }
+  // Worked out on demand: a month of rises and sets would slow every fill.
+  const int day = cell->GetDay();
+  if (day < 1) return true;
+  const SerialDate date = shownMonth_.AddDays(day - 1);
+  const QString tip = FromUtf8(RiseSetText(date, options_.place));
+  QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, cell);
+  return true;
 }
 
 bool CalendarPage::MarkSelectedDay(int day) {
@@ -282,7 +306,7 @@ bool CalendarPage::PrintMonth(QWidget* window, SerialDate selected) {
   QPrintDialog dialog(&printer, window);
   dialog.setWindowTitle("Печать месяца");
   if (dialog.exec() != QDialog::Accepted) return false;
-  return MonthPrint(notes_).Paint(&printer, shown.year, shown.month);
+  return MonthPrint(notes_, SystemZone(), options_).Paint(&printer, shown.year, shown.month);
 }
 
 }  // namespace selenar

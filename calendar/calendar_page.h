@@ -10,6 +10,7 @@
 #include "calendar/day_cell.h"
 #include "calendar/notes_editor.h"
 #include "calendar/notes_store.h"
+#include "engine/day_values.h"
 #include "engine/month_layout.h"
 #include "engine/serial_date.h"
 #include "ui/gradient_bar.h"
@@ -40,8 +41,10 @@ class CalendarPage : public QObject {
   void SetColours(const CalendarColours& colours);
 
   // Refills every cell for the month of the selected moment: day numbers,
-  // notes, lunar days and signs at 00:30 and 23:30, and today's colour.
-  void Fill(SerialDate selected, SerialDate today);
+  // notes, lunar days and signs at 00:30 and 23:30 in the chosen Moon model,
+  // and today's colour. A cell's tooltip gives its date's moonrise and
+  // moonset at the model's place.
+  void Fill(SerialDate selected, SerialDate today, const MoonOptions& options = {});
   // Selects the cell of the day and enables the delete command as the day
   // has a note; false while no month is shown.
   bool MarkSelectedDay(int day);
@@ -55,8 +58,8 @@ class CalendarPage : public QObject {
   void KeepOpenEditorDraft();
   // Asks, then deletes the date's note; true when the user confirmed.
   bool DeleteNote(QWidget* window, SerialDate selected);
-  // The print dialog for the month of the selected moment; true when a page
-  // was printed.
+  // The print dialog for the month of the selected moment, printed in the
+  // model of the last fill; true when a page was printed.
   bool PrintMonth(QWidget* window, SerialDate selected);
 
   // The cell that holds day 1 of the shown month, -1 during a fill.
@@ -81,6 +84,9 @@ class CalendarPage : public QObject {
   // -1 for the previous month, +1 for the next.
   void monthStepRequested(int step);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void BuildMonthBar(QWidget* page);
   void BuildGrid(QWidget* page);
@@ -90,6 +96,8 @@ class CalendarPage : public QObject {
   NotesStore& notes_;
   HighlightFrames* highlights_;
   FormDesc* openEditor_ = nullptr;  // while the notes editor is open
+  SerialDate shownMonth_;           // day 1 of the month of the last fill
+  MoonOptions options_;             // the Moon model of the last fill
   std::array<DayCell*, kMonthCells> cells_{};
   std::vector<GradientBar*> bars_;
   QFrame* shape7_ = nullptr;  // around the month bar and the grid

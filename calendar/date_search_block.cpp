@@ -9,6 +9,7 @@
 #include "calendar/icon_link.h"
 #include "engine/date_text.h"
 #include "engine/lunar_day.h"
+#include "engine/model_sample.h"
 #include "ui/art/artwork.h"
 #include "ui/shadowed_text.h"
 #include "ui/twips.h"
@@ -284,16 +285,19 @@ void DateSearchBlock::FindDate(int md1, int z1, int md2) {
 
 void DateSearchBlock::RunSlice() {
   const int last = std::min(dayCount_, day_ + kDaysPerSlice);
-  while (day_ < last) {
-    ++day_;
-    // The moment and the mode are read for every day: the user may change
-    // either while the search runs.
-    const SerialDate candidate = selected_().AddDays(day_);
-    criteria_.mode = static_cast<SearchMode>(std::max(combo2_->currentIndex(), 0));
-    const MomentSample sample = SampleMoment(candidate);
-    if (!MatchesSearch(criteria_, sample.lunarDay, sample.sign)) continue;
-    auto* item = new QListWidgetItem(ResultLine(candidate), list1_);
-    item->setData(Qt::UserRole, candidate.value);
+  // The moment and the mode are read for every slice: the user may change
+  // either while the search runs.
+  std::vector<SerialDate> candidates;
+  for (int day = day_ + 1; day <= last; ++day) candidates.push_back(selected_().AddDays(day));
+  day_ = last;
+  criteria_.mode = static_cast<SearchMode>(std::max(combo2_->currentIndex(), 0));
+  // One pass over the slice: in the traditional count neighbouring days
+  // share their lunation's moonrises.
+  const std::vector<MomentSample> samples = SampleMomentsIn(candidates, options_);
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    if (!MatchesSearch(criteria_, samples[i].lunarDay, samples[i].sign)) continue;
+    auto* item = new QListWidgetItem(ResultLine(candidates[i]), list1_);
+    item->setData(Qt::UserRole, candidates[i].value);
     list1_->show();
     image19_->show();
   }

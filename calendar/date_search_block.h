@@ -10,6 +10,7 @@
 
 #include "calendar/busy_bar.h"
 #include "engine/date_search.h"
+#include "engine/day_values.h"
 #include "engine/serial_date.h"
 #include "ui/highlight_frames.h"
 #include "ui/link_label.h"
@@ -31,6 +32,9 @@ class DateSearchBlock : public QObject {
   // `selected` reads the day picker's moment; it is asked again for every
   // day, so a moment moved during a search moves the following candidates.
   DateSearchBlock(QWidget* page, HighlightFrames* highlights, std::function<SerialDate()> selected);
+
+  // The Moon model the following days are sampled in.
+  void SetMoonOptions(const MoonOptions& options) { options_ = options; }
 
   // Fills the mode, lunar-day and sign lists and shows the first mode.
   void FillLists();
@@ -88,6 +92,7 @@ class DateSearchBlock : public QObject {
   std::function<SerialDate()> selected_;
   QTimer slice_;
   SearchCriteria criteria_;
+  MoonOptions options_;
   int day_ = 0;       // the last day tried
   int dayCount_ = 0;  // the days to try
 

@@ -12,6 +12,7 @@
 #include "engine/lunar_day.h"
 #include "engine/lunar_events.h"
 #include "engine/lunar_phases.h"
+#include "engine/model_sample.h"
 #include "engine/month_layout.h"
 #include "engine/word_tables.h"
 #include "engine/zodiac.h"
@@ -227,15 +228,19 @@ bool MonthPrint::Paint(QPagedPaintDevice* device, int year, int month) const {
 
   const MonthLayout layout = LayoutOfMonth(year, month);
   std::array<PrintedDay, 32> days{};
+  std::vector<SerialDate> dates;
   for (int day = 1; day <= layout.daysInMonth; ++day) {
-    const SerialDate date = SerialDate::FromFields(year, month, day);
-    days[std::size_t(day)].sample = LunarDaysOfDate(date, zone_);
-    days[std::size_t(day)].note = notes_.ReadNote(date);
+    dates.push_back(SerialDate::FromFields(year, month, day));
+  }
+  const std::vector<DateSample> samples = DateSamplesIn(dates, options_, zone_);
+  for (int day = 1; day <= layout.daysInMonth; ++day) {
+    days[std::size_t(day)].sample = samples[std::size_t(day - 1)];
+    days[std::size_t(day)].note = notes_.ReadNote(dates[std::size_t(day - 1)]);
   }
   const SerialDate from = LocalToUniversal(SerialDate::FromFields(year, month, 1), zone_);
   const SerialDate to =
       LocalToUniversal(SerialDate::FromFields(year, month, 1).AddDays(layout.daysInMonth), zone_);
-  for (const PhaseEvent& event : PhasesBetween(from, to)) {
+  for (const PhaseEvent& event : PhasesBetween(from, to, options_.precise)) {
     const SerialDate local = UniversalToLocal(event.instant, zone_);
     const CalendarFields f = local.Fields();
     if (f.year != year || f.month != month) continue;

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "calendar/notes_store.h"
+#include "engine/day_values.h"
 #include "engine/time_zone.h"
 
 namespace selenar {
@@ -15,8 +16,10 @@ namespace selenar {
 // vector text in black, so it reads on any printer and in a PDF.
 class MonthPrint {
  public:
-  explicit MonthPrint(const NotesStore& notes, const TimeZone& zone = SystemZone())
-      : notes_(notes), zone_(zone) {}
+  // Lunar days and phases in the chosen Moon model.
+  explicit MonthPrint(const NotesStore& notes, const TimeZone& zone = SystemZone(),
+                      const MoonOptions& options = {})
+      : notes_(notes), zone_(zone), options_(options) {}
 
   // A4 landscape with 10 mm margins, which the page is laid out for.
   static QPageLayout PageLayout();
@@ -32,6 +35,7 @@ class MonthPrint {
  private:
   const NotesStore& notes_;
   const TimeZone& zone_;
+  MoonOptions options_;
 };
 
 }  // namespace selenar

@@ -4,6 +4,8 @@
 
 #include "engine/date_text.h"
 #include "engine/lunar_phases.h"
+#include "engine/precise_moon.h"
+#include "engine/precise_phases.h"
 #include "engine/word_tables.h"
 #include "engine/zodiac.h"
 
@@ -72,7 +74,8 @@ std::optional<Notice> NoticeSchedule::NoteNotice(SerialDate nowLocal) {
 
 std::optional<Notice> NoticeSchedule::PhaseNotice(SerialDate nowLocal) {
   const SerialDate now = LocalToUniversal(nowLocal, zone_);
-  const SerialDate newMoon = NextNewMoon(now), fullMoon = NextFullMoon(now);
+  const SerialDate newMoon = precise ? PreciseNextNewMoon(now) : NextNewMoon(now);
+  const SerialDate fullMoon = precise ? PreciseNextFullMoon(now) : NextFullMoon(now);
   const bool full = fullMoon < newMoon;
   const SerialDate instant = full ? fullMoon : newMoon;
   if (instant.Instant() - now.Instant() > kPhaseLeadDays) return std::nullopt;
@@ -84,8 +87,9 @@ std::optional<Notice> NoticeSchedule::PhaseNotice(SerialDate nowLocal) {
       QString("%1 %2 в %3")
           .arg(full ? "Полнолуние" : "Новолуние",
                IsSameDate(local, nowLocal) ? "сегодня" : "завтра", FromUtf8(ShortTimeText(local)));
-  const QString body =
-      FromUtf8(LongDateText(local)) + ", Луна " + FromUtf8(SignPositionText(instant));
+  const QString body = FromUtf8(LongDateText(local)) + ", Луна " +
+                       FromUtf8(SignPositionTextOfLongitude(precise ? PreciseMoonLongitude(instant)
+                                                                    : MoonLongitude(instant)));
   return Notice{full ? Notice::Kind::FullMoon : Notice::Kind::NewMoon, local, title, body};
 }
 

@@ -37,6 +37,8 @@ class NoticeSchedule {
   // "О заметках" and "О новолунии и полнолунии".
   bool notesOn = true;
   bool phasesOn = false;
+  // Phase instants and the Moon's place from the precise Moon.
+  bool precise = false;
 
   static constexpr int kNoteHour = 9;
   static constexpr double kPhaseLeadDays = 2.0 / 24.0;

@@ -36,18 +36,36 @@ std::string PlaceText(const Place& place) {
   return place.name + " (" + coordinates + ")";
 }
 
+struct LocalRiseSet {
+  std::optional<SerialDate> rise;
+  std::optional<SerialDate> set;
+};
+
+LocalRiseSet LocalRiseSetOf(SerialDate localDate, const GeoPlace& place, const TimeZone& zone) {
+  const MoonRiseSet riseSet = MoonRiseSetOfDate(localDate, place, zone);
+  const auto local = [&](const std::optional<SerialDate>& t) {
+    return t ? std::optional(UniversalToLocal(*t, zone)) : std::nullopt;
+  };
+  return {local(riseSet.rise), local(riseSet.set)};
+}
+
+std::string RiseSetText(const LocalRiseSet& riseSet) {
+  return (riseSet.rise ? "Восход " + TimeText(*riseSet.rise) : std::string("Восхода нет")) + " · " +
+         (riseSet.set ? "заход " + TimeText(*riseSet.set) : std::string("захода нет"));
+}
+
 }  // namespace
+
+std::string RiseSetText(SerialDate localDate, const GeoPlace& place, const TimeZone& zone) {
+  return RiseSetText(LocalRiseSetOf(localDate, place, zone));
+}
 
 PlaceDayText PlaceDayTextOf(const DayValues& values, const Place& place, bool fromMoonrise,
                             bool precise, const TimeZone& zone) {
   PlaceDayText text;
-  const MoonRiseSet riseSet = MoonRiseSetOfDate(values.moment, place.geo, zone);
-  const std::optional<SerialDate> rise =
-      riseSet.rise ? std::optional(UniversalToLocal(*riseSet.rise, zone)) : std::nullopt;
-  const std::optional<SerialDate> set =
-      riseSet.set ? std::optional(UniversalToLocal(*riseSet.set, zone)) : std::nullopt;
-  text.riseSet = (rise ? "Восход " + TimeText(*rise) : std::string("Восхода нет")) + " · " +
-                 (set ? "заход " + TimeText(*set) : std::string("захода нет"));
+  const LocalRiseSet riseSet = LocalRiseSetOf(values.moment, place.geo, zone);
+  const std::optional<SerialDate> rise = riseSet.rise, set = riseSet.set;
+  text.riseSet = RiseSetText(riseSet);
 
   // Both counts, whichever one the window follows.
   const SerialDate ut = values.momentUT;

@@ -19,6 +19,10 @@ struct PlaceDayText {
   std::string tooltip;
 };
 
+// "Восход 11:36 · заход 18:46" of a local calendar date at a place.
+std::string RiseSetText(SerialDate localDate, const GeoPlace& place,
+                        const TimeZone& zone = SystemZone());
+
 PlaceDayText PlaceDayTextOf(const DayValues& values, const Place& place, bool fromMoonrise,
                             bool precise, const TimeZone& zone = SystemZone());
 

@@ -2,14 +2,20 @@
 // navigation of the top bar, in Moscow time.
 #include "app/main_window.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <set>
 
 #include "engine/date_text.h"
 #include "engine/ecliptic_marker.h"
+#include "engine/lunar_day.h"
+#include "engine/precise_phases.h"
+#include "engine/traditional_lunar_day.h"
 #include "engine/zodiac.h"
 #include "ui/twips.h"
 
@@ -66,6 +72,54 @@ class MainWindowTest : public QObject {
     QVERIFY2(tip.contains("Место: Москва"), qPrintable(tip));
     // The lunar day itself still counts from the new moon.
     QCOMPARE(Text(window.get(), "Label6"), QString("4"));
+  }
+
+  void moonModelOptionsReachEveryView() {
+    // 12.12.2026 12:00 in Moscow: the fourth day from the new moon, the fifth
+    // from moonrise (since 11:36).
+    Select(At(2026, 12, 12, 12));
+    const GeoPlace moscow = window->CurrentPlace().geo;
+    window->FromMoonriseAction()->trigger();
+    QCOMPARE(Text(window.get(), "Label6"), QString("5"));
+    QCOMPARE(computed->last().at(0).value<DayValues>().keys.md, 5);  // the day page
+    QVERIFY(Text(window.get(), "LabelRiseSet").endsWith("\nс 12.12 11:36"));
+    QVERIFY(window->Tray1()->ToolTip().startsWith("5 л/д"));
+
+    // Every cell of the month counts from moonrise, and the count differs
+    // from the original one somewhere in the month.
+    CalendarPage* page = window->Calendar();
+    int differing = 0;
+    for (int day = 1; day <= 31; ++day) {
+      const SerialDate endOfDay = At(2026, 12, day, 23, 30);
+      const int expected = TraditionalLunarDay(LocalToUniversal(endOfDay), moscow).number;
+      const DayCell* cell = page->Cell(page->FirstDayCell + day - 1);
+      QCOMPARE(cell->GetNewMoonDay(), expected);
+      if (expected != LunarDaysOfDate(At(2026, 12, day, 0)).secondLunarDay) ++differing;
+    }
+    QVERIFY(differing > 0);
+
+    window->PreciseAction()->trigger();
+    const DayValues precise = computed->last().at(0).value<DayValues>();
+    QCOMPARE(precise.nextFullMoon.value,
+             UniversalToLocal(PreciseNextFullMoon(precise.momentUT)).value);
+
+    // Both off: the original values again.
+    window->FromMoonriseAction()->trigger();
+    window->PreciseAction()->trigger();
+    QCOMPARE(Text(window.get(), "Label6"), QString("4"));
+    QCOMPARE(page->Cell(page->FirstDayCell + 11)->GetNewMoonDay(),
+             LunarDaysOfDate(At(2026, 12, 12, 0)).secondLunarDay);
+  }
+
+  void dayCellTooltipGivesMoonriseAndMoonset() {
+    Select(At(2026, 12, 12, 12));
+    window->ShowCalen();
+    CalendarPage* page = window->Calendar();
+    DayCell* cell = page->Cell(page->FirstDayCell + 11);
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), cell->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(cell, &help);
+    QVERIFY2(QToolTip::text().startsWith("Восход 11:36 · заход 18:4"),
+             qPrintable(QToolTip::text()));
   }
 
   void calculateComputesOncePerMoment() {

@@ -107,7 +107,7 @@ class ShellTest : public QObject {
 
   void garbageInEveryKeyGivesTheDefaults() {
     for (const char* key : {"Top", "Left", "Zam", "Ecliptic", "CustomColor", "ColorValue", "Color",
-                            "FontSize", "ToTray", "Category"}) {
+                            "FontSize", "ToTray", "Category", "FromMoonrise", "Precise"}) {
       WriteRaw(key, "x7!");
     }
     WriteRaw("Color", "12");     // no such scheme: kept, and no scheme is checked
@@ -116,6 +116,7 @@ class ShellTest : public QObject {
     const WindowSettings s = ReadWindowSettings(store);
     QVERIFY(!s.top && !s.left);
     QVERIFY(s.zam && s.ecliptic && !s.customColor && !s.toTray);
+    QVERIFY(!s.fromMoonrise && !s.precise);
     QCOMPARE(s.colorValue, kButtonFaceColour);
     QCOMPARE(s.color, 12);
     QCOMPARE(s.fontSize, 1);

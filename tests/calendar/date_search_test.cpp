@@ -5,6 +5,7 @@
 
 #include "calendar/date_search_block.h"
 #include "engine/lunar_day.h"
+#include "engine/traditional_lunar_day.h"
 #include "ui/twips.h"
 
 using namespace selenar;
@@ -225,6 +226,21 @@ class DateSearchTest : public QObject {
     QCOMPARE(found.last().Fields().hour, 6);
     for (int i = 1; i < found.size(); ++i) QVERIFY(found[i - 1] < found[i]);
     for (const SerialDate day : found) QCOMPARE(SampleMoment(day).sign, 1);
+  }
+
+  void daysAreSampledInTheChosenModel() {
+    // Lunar day 1 from moonrise in Murmansk: a short search at the range's end.
+    const MoonOptions options{false, true, {68.97, 33.08}};
+    block->SetMoonOptions(options);
+    selected = At(2100, 9, 1, 12);
+    SelectMode(0);
+    block->Label70_Click();
+    WaitForEnd();
+    const QList<SerialDate> found = Found();
+    QVERIFY(found.size() >= 3);
+    for (const SerialDate day : found) {
+      QCOMPARE(TraditionalLunarDay(LocalToUniversal(day), options.place).number, 1);
+    }
   }
 
   void modeChangedDuringASearchChangesTheTest() {
