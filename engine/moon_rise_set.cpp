@@ -25,11 +25,14 @@ constexpr double kHorizonDip = 34.0 / 60.0;
 constexpr double kSampleStep = 1.0 / 48.0;
 constexpr double kSiderealRate = 360.98564736629;  // degrees a day
 constexpr double kRootTolerance = 1e-7;            // days, under 0.01 s
+// The longest span one interpolated track serves: longer spans share the
+// costly exact positions among more days.
+constexpr double kSpanDays = 2.0;
 
-// The Moon over one span of at most a day: exact positions at five evenly
-// spaced nodes and polynomial interpolation between them (the Moon's
+// The Moon over one span of at most two days: exact positions at five
+// evenly spaced nodes and polynomial interpolation between them (the Moon's
 // coordinates bend on scales of weeks, so the interpolation is good to
-// hundredths of an arcsecond).
+// a tenth of an arcsecond).
 class MoonTrack {
  public:
   MoonTrack(double firstJD, double lastJD, const GeoPlace& place) : first_(firstJD) {
@@ -52,7 +55,7 @@ class MoonTrack {
     const double middle = firstJD + 2 * step_;
     const double t = CenturiesFromJ2000(middle + DeltaTDays(middle));
     const Nutation nutation = NutationAt(t);
-    // Sidereal time runs evenly over a day to well under a millisecond of time.
+    // Sidereal time runs evenly over two days to well under a millisecond of time.
     sidereal_ =
         ApparentSiderealTime(firstJD, nutation.longitude, MeanObliquity(t) + nutation.obliquity) +
         place.longitude;
@@ -134,7 +137,7 @@ void AddRoot(const MoonTrack& track, double a, double fa, double b, double fb,
   out.push_back({JulianDayToSerial(jd), fb > 0});
 }
 
-// Crossings in [a, b) of one span of at most a day.
+// Crossings in [a, b) of one span of at most two days.
 void CrossingsOfSpan(double a, double b, const GeoPlace& place, std::vector<HorizonCrossing>& out) {
   const MoonTrack track(a, b, place);
   const int steps = std::max(2, static_cast<int>(std::ceil((b - a) / kSampleStep)));
@@ -175,7 +178,7 @@ std::vector<HorizonCrossing> MoonHorizonCrossings(SerialDate from, SerialDate to
   const double last = SerialToJulianDay(to);
   if (!(last > first) || !IsValidLatitude(place.latitude) || !IsValidLongitude(place.longitude))
     return crossings;
-  const int spans = static_cast<int>(std::ceil(last - first));
+  const int spans = static_cast<int>(std::ceil((last - first) / kSpanDays));
   const double length = (last - first) / spans;
   for (int i = 0; i < spans; ++i) {
     CrossingsOfSpan(first + i * length, i + 1 == spans ? last : first + (i + 1) * length, place,
