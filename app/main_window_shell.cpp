@@ -49,9 +49,6 @@ void MainWindow::BuildOptionsMenu() {
     mnuEcliptic_->setChecked(!mnuEcliptic_->isChecked());
     mnuEcliptic_Click();
   });
-  mnuPlace_ = mnuOptions_->addAction("Место…");
-  mnuPlace_->setObjectName("mnuPlace");
-  connect(mnuPlace_, &QAction::triggered, this, &MainWindow::mnuPlace_Click);
   const auto modelOption = [this](const QString& text, const QString& name) {
     QAction* option = mnuOptions_->addAction(text);
     option->setObjectName(name);
@@ -61,6 +58,9 @@ void MainWindow::BuildOptionsMenu() {
   };
   mnuFromMoonrise_ = modelOption("Лунные сутки от восхода Луны", "mnuFromMoonrise");
   mnuPrecise_ = modelOption("Точный расчёт", "mnuPrecise");
+  mnuPlace_ = mnuOptions_->addAction("Место…");
+  mnuPlace_->setObjectName("mnuPlace");
+  connect(mnuPlace_, &QAction::triggered, this, &MainWindow::mnuPlace_Click);
   BuildDesktopOptions();
   BuildNotices();
   mnuOptions_->addSeparator()->setObjectName("mnusep");

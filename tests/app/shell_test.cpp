@@ -187,6 +187,23 @@ class ShellTest : public QObject {
     QCOMPARE(reread.ReadSetting("", "Ecliptic", ""), QString("True"));
   }
 
+  void moonModelOptionsAreKept() {
+    {
+      SettingsStore store(StoreFile());
+      auto window = MakeWindow(store);
+      window->Load();
+      QVERIFY(!window->FromMoonriseAction()->isChecked() && !window->PreciseAction()->isChecked());
+      window->FromMoonriseAction()->trigger();
+      window->ExitMe();
+    }
+    SettingsStore store(StoreFile());
+    QCOMPARE(store.ReadSetting("", "FromMoonrise", ""), QString("True"));
+    QCOMPARE(store.ReadSetting("", "Precise", ""), QString("False"));
+    auto window = MakeWindow(store);
+    window->Load();
+    QVERIFY(window->FromMoonriseAction()->isChecked() && !window->PreciseAction()->isChecked());
+  }
+
   void exitDeletesThePageFile() {
     SettingsStore store(StoreFile());
     auto window = MakeWindow(store);
