@@ -49,6 +49,8 @@ MainWindow::MainWindow(SettingsStore& store, const QString& dataFolder, const QS
                  Qt::WindowCloseButtonHint);
   setFixedSize(TwipsRect(0, 0, kWindowWidth, kWindowHeight).size());
   setCentralWidget(new QWidget(this));
+  // Its size before the first layout, so that links can measure the bar.
+  centralWidget()->resize(size());
   centralWidget()->setFont(PanelFont(9));
 
   // Built in the system scheme; the stored scheme recolours everything at load.

@@ -8,6 +8,7 @@
 #include "engine/date_text.h"
 #include "engine/time_zone.h"
 #include "ui/art/artwork.h"
+#include "ui/icon_link.h"
 #include "ui/twips.h"
 
 namespace selenar {
@@ -15,18 +16,6 @@ namespace selenar {
 namespace {
 
 SerialDate LocalNow() { return UniversalToLocal(UniversalNow()); }
-
-LinkLabel* PictureButton(QWidget* parent, const QString& name, QRect geometry,
-                         const QPixmap& pixmap, const QString& tip) {
-  auto* button = new LinkLabel(parent);
-  button->setObjectName(name);
-  button->setGeometry(geometry);
-  button->setPixmap(pixmap);
-  button->setAlignment(Qt::AlignCenter);
-  button->setToolTip(tip);
-  button->setCursor(Qt::PointingHandCursor);
-  return button;
-}
 
 }  // namespace
 
@@ -49,10 +38,10 @@ void MainWindow::BuildTopBar() {
   connect(yearPicker_, &MomentPicker::momentChanged, this, &MainWindow::YearChanged);
   connect(timePicker_, &MomentPicker::momentChanged, this, &MainWindow::TimeChanged);
 
-  auto* previous = PictureButton(bar, "Image20", TwipsRect(165, 90, 360, 360),
-                                 art::DayArrow(false, Px(360)), "Предыдущий день");
-  auto* next = PictureButton(bar, "Image21", TwipsRect(5445, 90, 360, 360),
-                             art::DayArrow(true, Px(360)), "Следующий день");
+  auto* previous = PictureLink(bar, "Image20", TwipsRect(165, 90, 360, 360),
+                               art::DayArrow(false, Px(360)), "Предыдущий день");
+  auto* next = PictureLink(bar, "Image21", TwipsRect(5445, 90, 360, 360),
+                           art::DayArrow(true, Px(360)), "Следующий день");
   connect(previous, &LinkLabel::pressed, this, &MainWindow::PreviousDay);
   connect(next, &LinkLabel::pressed, this, &MainWindow::NextDay);
 
@@ -62,10 +51,8 @@ void MainWindow::BuildTopBar() {
     line->setStyleSheet("background: #808080;");
   }
 
-  nowLink_ = TopBarLink(bar, "Label17",
-                        {TwipsRect(6105, 150, 885, 270), TwipsRect(6120, 165, 240, 240),
-                         TwipsRect(6375, 180, 0, 0).topLeft()},
-                        art::NowIcon(Px(240)), "Сейчас", "Image7", "Label16");
+  nowLink_ = IconLink(bar, "Label17", {{6105, 150, 885, 270}, {6120, 165, 240, 240}, {6375, 180}},
+                      art::NowIcon(Px(240)), "Сейчас", TopBarStyle("Image7", "Label16"));
   connect(nowLink_, &LinkLabel::pressed, this, &MainWindow::Now);
 }
 

@@ -7,7 +7,6 @@
 #include <tuple>
 
 #include "calendar/etched_frame.h"
-#include "calendar/icon_link.h"
 #include "calendar/month_print.h"
 #include "calendar/sign_legend.h"
 #include "engine/lunar_day.h"
@@ -15,6 +14,7 @@
 #include "ui/art/artwork.h"
 #include "ui/colour_scheme.h"
 #include "ui/gradient_bar.h"
+#include "ui/icon_link.h"
 #include "ui/shadowed_text.h"
 #include "ui/twips.h"
 
@@ -87,13 +87,8 @@ void CalendarPage::BuildMonthBar(QWidget* page) {
   label32_ = Text(bar, "Label32", TwipsRect(1440, 150, 2610, 270), "Месяц", PanelFont(9.75, true),
                   Qt::AlignCenter);
   auto arrow = [&](const char* name, int x, bool next, const char* tip) {
-    auto* button = new LinkLabel(bar);
-    button->setObjectName(name);
-    button->setGeometry(TwipsRect(x, 105, 360, 360));
-    button->setPixmap(art::DayArrow(next, Px(360)));
-    button->setAlignment(Qt::AlignCenter);
-    button->setToolTip(tip);
-    button->setCursor(Qt::PointingHandCursor);
+    auto* button =
+        PictureLink(bar, name, TwipsRect(x, 105, 360, 360), art::DayArrow(next, Px(360)), tip);
     highlights_->Serve(button, 2);
     connect(button, &LinkLabel::pressed, this,
             [this, next] { emit monthStepRequested(next ? 1 : -1); });
@@ -174,18 +169,18 @@ void CalendarPage::BuildTasks(QWidget* page) {
   const int columnRight = Px(5940 + 2460 - 45);
   label58_ = IconLink(page, "Label58",
                       {QRect(6060, 600, 2175, 345), QRect(6075, 615, 240, 240), {6375, 600}},
-                      art::NoteEditIcon(Px(240)), "Добавить или изменить заметку", PanelFont(8.25),
-                      "Label66", columnRight - Px(6060));
+                      art::NoteEditIcon(Px(240)), "Добавить или изменить заметку",
+                      CaptionFont(PanelFont(8.25), "Label66", columnRight - Px(6060)));
   label67_ = IconLink(page, "Label67",
                       {QRect(6045, 990, 1695, 255), QRect(6060, 990, 240, 240), {6360, 1005}},
-                      art::NoteDeleteIcon(Px(240)), "Удалить заметку", PanelFont(8.25), "Label68",
-                      columnRight - Px(6045));
+                      art::NoteDeleteIcon(Px(240)), "Удалить заметку",
+                      CaptionFont(PanelFont(8.25), "Label68", columnRight - Px(6045)));
   label67_->setEnabled(false);
   printLink_ = IconLink(
       page, "PrintMonth",
       {QRect(6045, kPrintTop, 1695, 255), QRect(6060, kPrintTop, 240, 240), {6360, kPrintTop + 15}},
-      art::PrintIcon(Px(240)), "Печать месяца…", PanelFont(8.25), "PrintMonth_caption",
-      columnRight - Px(6045));
+      art::PrintIcon(Px(240)), "Печать месяца…",
+      CaptionFont(PanelFont(8.25), "PrintMonth_caption", columnRight - Px(6045)));
   highlights_->Serve(label58_, 3);
   highlights_->Serve(label67_, 3);
   highlights_->Serve(printLink_, 3);

@@ -6,10 +6,10 @@
 #include <QTextLayout>
 #include <algorithm>
 
-#include "calendar/icon_link.h"
 #include "engine/date_text.h"
 #include "engine/lunar_day.h"
 #include "ui/art/artwork.h"
+#include "ui/icon_link.h"
 #include "ui/shadowed_text.h"
 #include "ui/twips.h"
 
@@ -82,11 +82,12 @@ DateSearchBlock::DateSearchBlock(QWidget* page, HighlightFrames* highlights,
   combo1_ = List(page, "Combo1", {kSecondColumn, kSecondRow, 705, 345}, PanelFont(9.75));
   connect(combo2_, &QComboBox::currentIndexChanged, this, &DateSearchBlock::ApplyMode);
 
-  label70_ = IconLink(page, "Label70",
-                      {QRect(6060, 3270 + kShift, 1470, 270),
-                       QRect(6075, 3270 + kShift, 240, 240),
-                       {6435, 3300 + kShift}},
-                      art::SearchIcon(Px(240)), "Начать поиск", PanelFont(8.25), "Label71");
+  label70_ =
+      IconLink(page, "Label70",
+               {QRect(6060, 3270 + kShift, 1470, 270),
+                QRect(6075, 3270 + kShift, 240, 240),
+                {6435, 3300 + kShift}},
+               art::SearchIcon(Px(240)), "Начать поиск", CaptionFont(PanelFont(8.25), "Label71"));
   label71_ = label70_->findChild<QLabel*>("Label71");
   stateMark_ = new QLabel(label70_);
   stateMark_->setObjectName("Label70_state");
@@ -120,12 +121,8 @@ DateSearchBlock::DateSearchBlock(QWidget* page, HighlightFrames* highlights,
   nothingFound_->setGeometry(list1_->viewport()->rect());
   nothingFound_->hide();
 
-  image19_ = new LinkLabel(page);
-  image19_->setObjectName("Image19");
-  image19_->setGeometry(TwipsRect(8040, 3930 + kShift, 240, 240));
-  image19_->setPixmap(art::GoToDateIcon(Px(240)));
-  image19_->setCursor(Qt::PointingHandCursor);
-  image19_->setToolTip("Перейти к дате");
+  image19_ = PictureLink(page, "Image19", TwipsRect(8040, 3930 + kShift, 240, 240),
+                         art::GoToDateIcon(Px(240)), "Перейти к дате");
   image19_->hide();
   highlights->Serve(image19_, 3);
   connect(image19_, &LinkLabel::clicked, this, &DateSearchBlock::Image19_Click);

@@ -7,6 +7,7 @@
 #include "pages/day_page.h"
 #include "pages/topic_list.h"
 #include "ui/art/artwork.h"
+#include "ui/icon_link.h"
 #include "ui/twips.h"
 
 namespace selenar {
@@ -15,15 +16,9 @@ namespace {
 
 LinkLabel* TopicArrow(QWidget* bar, const QString& name, QPoint onPage, bool next,
                       const QString& tip) {
-  auto* arrow = new LinkLabel(bar);
-  arrow->setObjectName(name);
   // The bar stands at (75, 45) on the page.
-  arrow->setGeometry(TwipsRect(onPage.x() - 75, onPage.y() - 45, 360, 360));
-  arrow->setPixmap(art::DayArrow(next, Px(360)));
-  arrow->setAlignment(Qt::AlignCenter);
-  arrow->setToolTip(tip);
-  arrow->setCursor(Qt::PointingHandCursor);
-  return arrow;
+  return PictureLink(bar, name, TwipsRect(onPage.x() - 75, onPage.y() - 45, 360, 360),
+                     art::DayArrow(next, Px(360)), tip);
 }
 
 // Hidden packages are listed as topics but never read.

@@ -1,5 +1,6 @@
 #include "ui/highlight_frames.h"
 
+#include <QApplication>
 #include <QEvent>
 
 #include "ui/twips.h"
@@ -10,6 +11,7 @@ namespace {
 
 constexpr int kBand = 45;  // twips of frame showing on each side
 constexpr const char* kFrameIndex = "highlightFrame";
+constexpr const char* kFrameOwner = "highlightFrames";
 constexpr const char* kHidesFrames = "hidesHighlightFrames";
 
 }  // namespace
@@ -65,8 +67,18 @@ void HighlightFrames::HideFrameOf(QWidget* element) {
   }
 }
 
+void HighlightFrames::ShowFocusFrame() {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus || !focus->isVisible() || !focus->isEnabled()) return;
+  const QVariant index = focus->property(kFrameIndex);
+  // Only elements this set of frames serves: the notes editor has its own.
+  if (!index.isValid() || focus->property(kFrameOwner).value<QObject*>() != this) return;
+  ShowCur(focus, index.toInt());
+}
+
 void HighlightFrames::Serve(QWidget* element, int index) {
   element->setProperty(kFrameIndex, index);
+  element->setProperty(kFrameOwner, QVariant::fromValue(static_cast<QObject*>(this)));
   element->installEventFilter(this);
 }
 
@@ -86,6 +98,7 @@ bool HighlightFrames::eventFilter(QObject* watched, QEvent* event) {
       if (!index.isValid()) {
         if (widget->property(kHidesFrames).toBool() && event->type() == QEvent::MouseMove) {
           HideCur();
+          ShowFocusFrame();
         }
       } else if (widget->isEnabled()) {
         ShowCur(widget, index.toInt());
@@ -100,7 +113,14 @@ bool HighlightFrames::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::EnabledChange:
       if (index.isValid() && (event->type() != QEvent::EnabledChange || !widget->isEnabled())) {
         HideFrameOf(widget);
+        if (event->type() == QEvent::Leave) ShowFocusFrame();
       }
+      break;
+    case QEvent::FocusIn:
+      if (index.isValid() && widget->isEnabled()) ShowCur(widget, index.toInt());
+      break;
+    case QEvent::FocusOut:
+      if (index.isValid() && !widget->underMouse()) HideFrameOf(widget);
       break;
     default:
       break;
