@@ -65,6 +65,7 @@ MainWindow::MainWindow(SettingsStore& store, const QString& dataFolder, const QS
   BuildBalloon();
   BuildOptionsMenu();
   BuildShortcuts();
+  BuildTabOrder();
 
   timer1_.setInterval(1000);
   connect(&timer1_, &QTimer::timeout, this, &MainWindow::RefreshNowTooltip);

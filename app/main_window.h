@@ -230,6 +230,7 @@ class MainWindow : public QMainWindow {
   void BuildCalendar(const SchemeColours& scheme);
   void BuildSearch();
   void BuildShortcuts();
+  void BuildTabOrder();
   // Stores everything and ends the program, as "Выход" of the tray menu does.
   void ExitAndQuit();
   // True for the key events a picker must leave to the window's shortcuts.

@@ -23,6 +23,7 @@ void MainWindow::BuildCalendar(const SchemeColours& scheme) {
     calendar_->PrintMonth(this, SelectedMoment());
   });
   connect(calendar_, &CalendarPage::monthStepRequested, this, &MainWindow::StepMonth);
+  connect(calendar_, &CalendarPage::dayStepRequested, this, &MainWindow::MoveDays);
 }
 
 void MainWindow::ShowCalen() {

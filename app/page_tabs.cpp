@@ -75,6 +75,9 @@ PageTabs::PageTabs(QWidget* window, QFrame* pageFrame, const PageColours& colour
     auto* area = new LinkLabel(window);
     area->setObjectName(QString("Label25_%1").arg(i));
     area->setGeometry(TwipsRect(place.areaX, place.areaY, place.areaWidth, 345));
+    area->SetAccessibleRole(QAccessible::PageTab);
+    area->setAccessibleName(place.caption);
+    area->SetCurrent(i == kDescription);
     connect(area, &LinkLabel::pressed, this, [this, i] { SwitchPage(int(i)); });
     clickAreas_[i] = area;
   }
@@ -115,6 +118,7 @@ void PageTabs::SwitchPage(int p) {
     shape->stackUnder(pageFrame_);
     shape->move(shape->x(), Px(kInactiveTop));
     pages_[std::size_t(i)]->hide();
+    clickAreas_[std::size_t(i)]->SetCurrent(false);
   }
   pages_[kAbout]->hide();
   if (p == kDescription || p == kCalendar) {
@@ -126,6 +130,7 @@ void PageTabs::SwitchPage(int p) {
     captions_[i]->raise();
     clickAreas_[i]->raise();
     shapes_[i]->move(shapes_[i]->x(), Px(kActiveTop));
+    clickAreas_[i]->SetCurrent(true);
     for (QWidget* page : pages_) page->raise();  // pages lie over the tabs' lower edge
   }
   pages_[std::size_t(p)]->show();

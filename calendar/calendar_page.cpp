@@ -1,6 +1,8 @@
 #include "calendar/calendar_page.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -137,6 +139,8 @@ void CalendarPage::BuildGrid(QWidget* page) {
     connect(cell, &DayCell::DayClick, this, [this, i] { emit cellClicked(i); });
     connect(cell, &DayCell::DayDblClick, this, [this, i] { emit cellDoubleClicked(i); });
     connect(cell, &DayCell::DayMouseMove, this, [this, i] { emit cellHovered(i); });
+    cell->setFocusPolicy(Qt::NoFocus);
+    cell->installEventFilter(this);
     cells_[std::size_t(i)] = cell;
   }
 
@@ -199,6 +203,9 @@ void CalendarPage::Fill(SerialDate selected, SerialDate today) {
   const CalendarFields shown = selected.Fields();
   const MonthLayout layout = LayoutOfMonth(shown.year, shown.month);
   FirstDayCell = -1;
+  // Hiding the grid would send the focus away; it comes back to the new
+  // selected cell.
+  gridHadFocus_ = gridHadFocus_ || frame3_->isAncestorOf(QApplication::focusWidget());
   label32_->setText(FromUtf8(MonthName(shown.month)) + " " + QString::number(shown.year));
   frame3_->hide();
   for (int i = 0; i < kMonthCells; ++i) {
@@ -231,7 +238,45 @@ bool CalendarPage::MarkSelectedDay(int day) {
   if (FirstDayCell < 0 || index < 0 || index >= kMonthCells) return false;
   cells_[std::size_t(index)]->SetSelect();
   label67_->setEnabled(cells_[std::size_t(index)]->IsMarked());
+  FocusSelectedCell(cells_[std::size_t(index)]);
   return true;
+}
+
+void CalendarPage::FocusSelectedCell(DayCell* selected) {
+  const bool focused = gridHadFocus_ || frame3_->isAncestorOf(QApplication::focusWidget());
+  gridHadFocus_ = false;
+  for (DayCell* cell : cells_) cell->setFocusPolicy(cell == selected ? Qt::TabFocus : Qt::NoFocus);
+  if (focused && frame3_->isVisible()) selected->setFocus(Qt::OtherFocusReason);
+}
+
+bool CalendarPage::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+  const auto* press = static_cast<QKeyEvent*>(event);
+  if ((press->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  switch (press->key()) {
+    case Qt::Key_Left:
+      emit dayStepRequested(-1);
+      return true;
+    case Qt::Key_Right:
+      emit dayStepRequested(1);
+      return true;
+    case Qt::Key_Up:
+      emit dayStepRequested(-7);
+      return true;
+    case Qt::Key_Down:
+      emit dayStepRequested(7);
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      emit editRequested();
+      return true;
+    case Qt::Key_Delete:
+      // As the command: only a day with a note has one to delete.
+      if (label67_->isEnabled()) emit deleteRequested();
+      return true;
+    default:
+      return false;
+  }
 }
 
 void CalendarPage::SelectCell(int index) {
@@ -241,6 +286,7 @@ void CalendarPage::SelectCell(int index) {
     if (cell != chosen) cell->SetDeSelect();
   }
   chosen->SetSelect();
+  FocusSelectedCell(chosen);
 }
 
 bool CalendarPage::EditNote(QWidget* window, SerialDate selected,

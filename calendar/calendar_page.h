@@ -80,16 +80,27 @@ class CalendarPage : public QObject {
   void printRequested();
   // -1 for the previous month, +1 for the next.
   void monthStepRequested(int step);
+  // The arrow keys on the grid: days to move the selected moment by.
+  void dayStepRequested(int days);
+
+ protected:
+  // The keys of the focused day cell: arrows move the selected day, Enter
+  // edits its note, Delete asks to delete it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildMonthBar(QWidget* page);
   void BuildGrid(QWidget* page);
   void BuildTasks(QWidget* page);
   void BuildLegend(QWidget* page);
+  // Only the selected cell is a Tab stop; the focus follows the selection
+  // while it is in the grid.
+  void FocusSelectedCell(DayCell* selected);
 
   NotesStore& notes_;
   HighlightFrames* highlights_;
   FormDesc* openEditor_ = nullptr;  // while the notes editor is open
+  bool gridHadFocus_ = false;       // across a refill, which hides the grid
   std::array<DayCell*, kMonthCells> cells_{};
   std::vector<GradientBar*> bars_;
   QFrame* shape7_ = nullptr;  // around the month bar and the grid

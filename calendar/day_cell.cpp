@@ -1,6 +1,7 @@
 #include "calendar/day_cell.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "calendar/etched_frame.h"
 #include "engine/word_tables.h"
@@ -29,6 +30,25 @@ QLabel* CellText(QWidget* frame, QRect geometry, const QFont& font, Qt::Alignmen
   label->setAlignment(alignment);
   return label;
 }
+
+// A dotted rectangle in the colour of the day number, over the cell.
+class FocusMark : public QWidget {
+ public:
+  FocusMark(QWidget* cell, const QLabel* dayText) : QWidget(cell), dayText_(dayText) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(QPen(dayText_->palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(2, 2, -3, -3));
+  }
+
+ private:
+  const QLabel* dayText_;
+};
 
 QPoint Pixels(QPoint twips) { return {Px(twips.x()), Px(twips.y())}; }
 
@@ -77,6 +97,19 @@ DayCell::DayCell(QWidget* parent) : QWidget(parent) {
   SetFrameColour(palette().color(QPalette::Base));
   SetTextColours(palette().color(QPalette::Text), MoonDayColour());
   frame1_->setEnabled(false);
+  focusMark_ = new FocusMark(this, label1_);
+}
+
+void DayCell::focusInEvent(QFocusEvent* event) {
+  focusMark_->setGeometry(rect());
+  focusMark_->raise();
+  focusMark_->show();
+  QWidget::focusInEvent(event);
+}
+
+void DayCell::focusOutEvent(QFocusEvent* event) {
+  focusMark_->hide();
+  QWidget::focusOutEvent(event);
 }
 
 void DayCell::SetFrameColour(const QColor& colour) {
