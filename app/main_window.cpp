@@ -110,6 +110,7 @@ void MainWindow::BuildPages(const SchemeColours& scheme) {
   // The view ends above the "Ok" button rather than running under it.
   aboutView_->setGeometry(TwipsRect(60, 90, 8355, 6165));
   aboutView_->setOpenLinks(false);  // the view shows local pages only
+  aboutView_->setAccessibleName("О программе");
   auto* ok = new QPushButton("Ok", about);
   ok->setObjectName("Command2");
   ok->setGeometry(TwipsRect(3285, 6345, 1590, 330));

@@ -7,6 +7,7 @@
 #include "engine/calendar_range.h"
 #include "engine/date_text.h"
 #include "engine/time_zone.h"
+#include "ui/accessible_parts.h"
 #include "ui/art/artwork.h"
 #include "ui/icon_link.h"
 #include "ui/twips.h"
@@ -29,6 +30,11 @@ void MainWindow::BuildTopBar() {
   yearPicker_->setGeometry(TwipsRect(3000, 105, 960, 345));
   timePicker_ = new MomentPicker(bar, "DTPicker4", "HH : mm");
   timePicker_->setGeometry(TwipsRect(4140, 105, 1170, 345));
+  // Spin boxes show a number only: their names say what it is.
+  dayPicker_->setAccessibleName("День");
+  monthPicker_->setAccessibleName("Месяц");
+  yearPicker_->setAccessibleName("Год");
+  timePicker_->setAccessibleName("Время");
   for (QWidget* picker : {static_cast<QWidget*>(dayPicker_), static_cast<QWidget*>(monthPicker_),
                           static_cast<QWidget*>(yearPicker_), static_cast<QWidget*>(timePicker_)}) {
     picker->installEventFilter(this);
@@ -49,6 +55,7 @@ void MainWindow::BuildTopBar() {
     auto* line = new QFrame(bar);
     line->setGeometry(TwipsRect(x, 120, 15, 315));
     line->setStyleSheet("background: #808080;");
+    HideFromAccessibility(line);
   }
 
   nowLink_ = IconLink(bar, "Label17", {{6105, 150, 885, 270}, {6120, 165, 240, 240}, {6375, 180}},

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "ui/accessible_parts.h"
 #include "ui/art/artwork.h"
 #include "ui/link_label.h"
 #include "ui/shadowed_text.h"
@@ -53,6 +54,7 @@ PageTabs::PageTabs(QWidget* window, QFrame* pageFrame, const PageColours& colour
     palette.setColor(QPalette::Window, colours.page);
     page->setPalette(palette);
     page->setVisible(i == kDescription);
+    page->setAccessibleName(i == kAbout ? "О программе" : kTabs[i].caption);
     pages_[i] = page;
   }
   for (std::size_t i = 0; i < shapes_.size(); ++i) {
@@ -80,6 +82,10 @@ PageTabs::PageTabs(QWidget* window, QFrame* pageFrame, const PageColours& colour
     area->SetCurrent(i == kDescription);
     connect(area, &LinkLabel::pressed, this, [this, i] { SwitchPage(int(i)); });
     clickAreas_[i] = area;
+    for (QWidget* look : {static_cast<QWidget*>(shape), static_cast<QWidget*>(icon),
+                          static_cast<QWidget*>(caption)}) {
+      HideFromAccessibility(look);
+    }
   }
   // The description tab starts in front, joined to its page.
   shapes_[1]->SetColours(colours.tab, colours.border);

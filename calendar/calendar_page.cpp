@@ -11,8 +11,10 @@
 #include "calendar/etched_frame.h"
 #include "calendar/month_print.h"
 #include "calendar/sign_legend.h"
+#include "engine/date_text.h"
 #include "engine/lunar_day.h"
 #include "engine/word_tables.h"
+#include "ui/accessible_parts.h"
 #include "ui/art/artwork.h"
 #include "ui/colour_scheme.h"
 #include "ui/gradient_bar.h"
@@ -34,6 +36,7 @@ QFrame* Box(QWidget* page, const QString& name, QRect twips) {
   box->setObjectName(name);
   box->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
   box->setAttribute(Qt::WA_TransparentForMouseEvents);
+  HideFromAccessibility(box);
   return box;
 }
 
@@ -55,6 +58,25 @@ QLabel* Text(QWidget* parent, const QString& name, QRect geometry, const QString
 
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// What a screen reader says of a day: "12 декабря 2026, лунные дни 3 и 4,
+// Козерог, есть заметка".
+QString CellName(SerialDate date, const DateSample& sample, bool today, bool note) {
+  QString name = FromUtf8(LongDateText(date));
+  if (today) name += ", сегодня";
+  const int first = sample.firstLunarDay, second = sample.secondLunarDay;
+  if (first > 0 && second > 0 && second != first) {
+    name += QString(", лунные дни %1 и %2").arg(first).arg(second);
+  } else if (first > 0 || second > 0) {
+    name += QString(", лунный день %1").arg(first > 0 ? first : second);
+  }
+  if (sample.firstSign > 0) name += ", " + FromUtf8(SignName(sample.firstSign));
+  if (sample.secondSign > 0 && sample.secondSign != sample.firstSign) {
+    name += " и " + FromUtf8(SignName(sample.secondSign));
+  }
+  if (note) name += ", есть заметка";
+  return name;
 }
 
 }  // namespace
@@ -140,6 +162,7 @@ void CalendarPage::BuildGrid(QWidget* page) {
     connect(cell, &DayCell::DayDblClick, this, [this, i] { emit cellDoubleClicked(i); });
     connect(cell, &DayCell::DayMouseMove, this, [this, i] { emit cellHovered(i); });
     cell->setFocusPolicy(Qt::NoFocus);
+    ShowAsOneObject(cell, QAccessible::Cell);
     cell->installEventFilter(this);
     cells_[std::size_t(i)] = cell;
   }
@@ -222,11 +245,15 @@ void CalendarPage::Fill(SerialDate selected, SerialDate today) {
     cell->SetMoonDay2(sample.secondLunarDay);
     cell->SetZodiac2(ZodiacSymbolCode(sample.secondSign));
     cell->SetDeSelect();
+    HideFromAccessibility(cell, day < 1);
     if (day < 1) {
       cell->SheudExist(" ");
+      cell->setAccessibleName({});
       continue;
     }
-    if (IsSameDate(date, today)) cell->SetToday();
+    const bool isToday = IsSameDate(date, today);
+    if (isToday) cell->SetToday();
+    cell->setAccessibleName(CellName(date, sample, isToday, !note.isEmpty()));
   }
   FirstDayCell = layout.FirstDayCell();
   frame3_->show();

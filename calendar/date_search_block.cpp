@@ -8,6 +8,7 @@
 
 #include "engine/date_text.h"
 #include "engine/lunar_day.h"
+#include "engine/word_tables.h"
 #include "ui/art/artwork.h"
 #include "ui/icon_link.h"
 #include "ui/shadowed_text.h"
@@ -81,6 +82,9 @@ DateSearchBlock::DateSearchBlock(QWidget* page, HighlightFrames* highlights,
   label77_->hide();
   combo1_ = List(page, "Combo1", {kSecondColumn, kSecondRow, 705, 345}, PanelFont(9.75));
   connect(combo2_, &QComboBox::currentIndexChanged, this, &DateSearchBlock::ApplyMode);
+  combo2_->setAccessibleName("Что искать");
+  combo4_->setAccessibleName("По лунный день");
+  combo1_->setAccessibleName("Знак зодиака");
 
   label70_ =
       IconLink(page, "Label70",
@@ -103,6 +107,7 @@ DateSearchBlock::DateSearchBlock(QWidget* page, HighlightFrames* highlights,
   process1_->setObjectName("Process1");
   process1_->setGeometry(TwipsRect(6015, 3615 + kShift, 2265, 210));
   process1_->hide();
+  process1_->setAccessibleName("Идёт поиск");
 
   list1_ = new QListWidget(page);
   list1_->setObjectName("List1");
@@ -113,6 +118,7 @@ DateSearchBlock::DateSearchBlock(QWidget* page, HighlightFrames* highlights,
   list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list1_->setTextElideMode(Qt::ElideNone);
   list1_->setUniformItemSizes(true);
+  list1_->setAccessibleName("Найденные даты");
   list1_->hide();
   nothingFound_ = new QLabel("Ничего не найдено", list1_->viewport());
   nothingFound_->setObjectName("List1_empty");
@@ -147,7 +153,13 @@ void DateSearchBlock::FillLists() {
   }
   combo1_->clear();
   // The zodiac symbols, Aries to Pisces: the item index + 1 is the sign.
-  for (int sign = 1; sign <= 12; ++sign) combo1_->addItem(QString(QChar(0x2647 + sign)));
+  for (int sign = 1; sign <= 12; ++sign) {
+    combo1_->addItem(QString(QChar(0x2647 + sign)));
+    // A screen reader says the name, not the symbol.
+    const std::string_view name = SignName(sign);
+    combo1_->setItemData(sign - 1, QString::fromUtf8(name.data(), qsizetype(name.size())),
+                         Qt::AccessibleTextRole);
+  }
   combo1_->setCurrentIndex(0);
   combo2_->setCurrentIndex(0);
   ApplyMode();
@@ -159,6 +171,7 @@ void DateSearchBlock::ApplyMode() {
     widget->hide();
   }
   const int mode = combo2_->currentIndex();
+  combo3_->setAccessibleName(mode == 3 ? "С лунного дня" : "Лунный день");
   const bool lunarDay = mode == 0 || mode == 2;
   const bool withSign = mode == 2 || mode == 3;
   label74_->setText(mode == 1   ? "Луна в зодиаке:"
@@ -291,6 +304,8 @@ void DateSearchBlock::RunSlice() {
     if (!MatchesSearch(criteria_, sample.lunarDay, sample.sign)) continue;
     auto* item = new QListWidgetItem(ResultLine(candidate), list1_);
     item->setData(Qt::UserRole, candidate.value);
+    // The line's hidden second copy of the moment is not read out.
+    item->setData(Qt::AccessibleTextRole, FromUtf8(LongDateText(candidate, true)));
     list1_->show();
     image19_->show();
   }

@@ -70,6 +70,7 @@ FormDesc::FormDesc(QWidget* mainWindow, NotesStore& store, SerialDate date,
   text2_->setGeometry(TwipsRect(210, 405, 4215, 1005));
   text2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text2_->setTabChangesFocus(true);
+  text2_->setAccessibleName("Текст заметки");
 
   const QFont linkFont = PanelFont(9);
   clearLink_ = IconLink(this, "Label4",

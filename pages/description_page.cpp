@@ -41,6 +41,7 @@ DescriptionPage::DescriptionPage(QWidget* page, HighlightFrames* highlights,
   Combo7->setObjectName("Combo7");
   Combo7->move(TwipsRect(1740 - 75, 120 - 45, 0, 0).topLeft());
   Combo7->setFixedWidth(Px(4905));
+  Combo7->setAccessibleName("Категория");
   connect(Combo7, &QComboBox::currentIndexChanged, this, &DescriptionPage::SelectTopic);
 
   nextTopicArrow = TopicArrow(topicBar_, "Image5", {6750, 90}, true, "Следующая категория");
@@ -53,6 +54,7 @@ DescriptionPage::DescriptionPage(QWidget* page, HighlightFrames* highlights,
 
   WebBrowser1 = new PageView(page);
   WebBrowser1->setObjectName("WebBrowser1");
+  WebBrowser1->setAccessibleName("Описание дня");
   WebBrowser1->setGeometry(TwipsRect(75, 630, 8370, 6180));
   connect(WebBrowser1, &PageView::focused, this, &DescriptionPage::closeBalloon);
 

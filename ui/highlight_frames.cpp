@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 
+#include "ui/accessible_parts.h"
 #include "ui/twips.h"
 
 namespace selenar {
@@ -23,6 +24,7 @@ HighlightFrames::HighlightFrames(QWidget* window, const QColor& fill, const QCol
     frame->setObjectName(QString("Shape4_%1").arg(i));
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     frame->resize(Px(300), Px(300));
+    HideFromAccessibility(frame);
     frames_[i] = frame;
   }
   SetColours(fill, border);
