@@ -172,6 +172,9 @@ void DateSearchBlock::ApplyMode() {
   }
   const int mode = combo2_->currentIndex();
   combo3_->setAccessibleName(mode == 3 ? "С лунного дня" : "Лунный день");
+  // The captions label their lists for screen readers.
+  label74_->setBuddy(mode == 1 ? combo1_ : combo3_);
+  label77_->setBuddy(combo1_);
   const bool lunarDay = mode == 0 || mode == 2;
   const bool withSign = mode == 2 || mode == 3;
   label74_->setText(mode == 1   ? "Луна в зодиаке:"
