@@ -141,6 +141,7 @@ void MainWindow::ShowAbout() {
   aboutView_->setHtml(SanitizedPage({QString::fromUtf8(page)}));
   tabs_->SwitchPage(PageTabs::kAbout);
   tabs_->currentPage = -1;
+  tabs_->ShowCaptionColours();
   readyMarker.clear();
   readyMarker = "ok";
 }

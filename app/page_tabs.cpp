@@ -4,6 +4,7 @@
 
 #include "ui/accessible_parts.h"
 #include "ui/art/artwork.h"
+#include "ui/contrast.h"
 #include "ui/link_label.h"
 #include "ui/shadowed_text.h"
 #include "ui/twips.h"
@@ -99,10 +100,14 @@ PageTabs::PageTabs(QWidget* window, QFrame* pageFrame, const PageColours& colour
     clickAreas_[i]->raise();
   }
   for (QWidget* page : pages_) page->raise();
+  SetColours(colours);
 }
 
 void PageTabs::SetColours(const PageColours& colours) {
   colours_ = colours;
+  // A caption lies on the page colour or on the tab colour, as its tab is
+  // shown or not; its click area draws the focus in the same colour.
+  ShowCaptionColours();
   for (QWidget* page : pages_) {
     QPalette palette = page->palette();
     palette.setColor(QPalette::Window, colours.page);
@@ -111,6 +116,14 @@ void PageTabs::SetColours(const PageColours& colours) {
   for (int i = 0; i < 2; ++i) {
     shapes_[std::size_t(i)]->SetColours(i == currentPage ? colours.page : colours.tab,
                                         colours.border);
+  }
+}
+
+void PageTabs::ShowCaptionColours() {
+  for (std::size_t i = 0; i < 2; ++i) {
+    const QColor fill = int(i) == currentPage ? colours_.page : colours_.tab;
+    SetReadableText(captions_[i], colours_.text, {fill});
+    SetReadableText(clickAreas_[i], colours_.text, {fill});
   }
 }
 
@@ -140,6 +153,7 @@ void PageTabs::SwitchPage(int p) {
     for (QWidget* page : pages_) page->raise();  // pages lie over the tabs' lower edge
   }
   pages_[std::size_t(p)]->show();
+  ShowCaptionColours();
   if (p == kCalendar) emit calendarShown();
 }
 

@@ -17,6 +17,7 @@
 #include "ui/accessible_parts.h"
 #include "ui/art/artwork.h"
 #include "ui/colour_scheme.h"
+#include "ui/contrast.h"
 #include "ui/gradient_bar.h"
 #include "ui/icon_link.h"
 #include "ui/shadowed_text.h"
@@ -100,7 +101,26 @@ void CalendarPage::SetColours(const CalendarColours& colours) {
   PaintBox(shape8_, colours.border, {});
   QPalette palette = legend_->palette();
   palette.setColor(QPalette::Window, colours.tab);
+  palette.setColor(QPalette::WindowText, ReadableText(colours.text, {colours.tab}));
   legend_->setPalette(palette);
+
+  // Every text keeps its colour where it reads, and a readable one where not.
+  for (QLabel* caption : barCaptions_) {
+    SetReadableTextOrPlate(caption, colours.text,
+                           StripColoursUnder(strip, caption->parentWidget(), caption));
+  }
+  for (int column = 0; column < 7; ++column) {
+    // Saturday black and Sunday red, as on a wall calendar.
+    const QColor preferred = column == 5   ? QColor(0, 0, 0)
+                             : column == 6 ? QColor(192, 0, 0)
+                                           : colours.text;
+    SetReadableText(weekdays_[std::size_t(column)], preferred, {colours.page});
+  }
+  SetReadableText(hint_, colours.text, {colours.page});
+  for (LinkLabel* link : {label58_, label67_, printLink_}) {
+    link->SetInks(ReadableText(colours.text, {colours.tab}),
+                  ReadableText(colours.text, {colours.hover}));
+  }
 }
 
 void CalendarPage::BuildMonthBar(QWidget* page) {
@@ -110,6 +130,7 @@ void CalendarPage::BuildMonthBar(QWidget* page) {
   bar->setGeometry(TwipsRect(225, 285, 5475, 525));
   label32_ = Text(bar, "Label32", TwipsRect(1440, 150, 2610, 270), "Месяц", PanelFont(9.75, true),
                   Qt::AlignCenter);
+  barCaptions_.push_back(label32_);
   auto arrow = [&](const char* name, int x, bool next, const char* tip) {
     auto* button =
         PictureLink(bar, name, TwipsRect(x, 105, 360, 360), art::DayArrow(next, Px(360)), tip);
@@ -142,11 +163,7 @@ void CalendarPage::BuildGrid(QWidget* page) {
         Text(header, QString("Label_day_%1").arg(column),
              QRect(0, Px(kCaptionGap), header->width(), header->height() - Px(kCaptionGap)),
              names[column], PanelFont(8.25), Qt::AlignCenter);
-    if (column >= 5) {
-      QPalette colour = label->palette();
-      colour.setColor(QPalette::WindowText, column == 5 ? QColor(0, 0, 0) : QColor(192, 0, 0));
-      label->setPalette(colour);
-    }
+    weekdays_[std::size_t(column)] = label;
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     highlights_->HideOver(header);
   }
@@ -167,9 +184,9 @@ void CalendarPage::BuildGrid(QWidget* page) {
     cells_[std::size_t(i)] = cell;
   }
 
-  auto* hint = Text(frame3_, "Label65", TwipsRect(105, 3825, 5445, 210),
-                    "Для добавления / изменения заметки дважды щелкните по дню", PanelFont(8.25),
-                    Qt::AlignLeft | Qt::AlignTop);
+  auto* hint = hint_ = Text(frame3_, "Label65", TwipsRect(105, 3825, 5445, 210),
+                            "Для добавления / изменения заметки дважды щелкните по дню",
+                            PanelFont(8.25), Qt::AlignLeft | Qt::AlignTop);
   // DejaVu Sans runs wider than the original face: the hint takes the room
   // it needs up to the grid's width, and a smaller size beyond that.
   QFont font = hint->font();
@@ -189,8 +206,8 @@ void CalendarPage::BuildTasks(QWidget* page) {
     bar->setObjectName(name);
     bars_.push_back(bar);
     bar->setGeometry(TwipsRect(5955, top, 2430, 390));
-    Text(bar, QString(name) + "_caption", bar->rect(), caption, PanelFont(8.25, true),
-         Qt::AlignCenter);
+    barCaptions_.push_back(Text(bar, QString(name) + "_caption", bar->rect(), caption,
+                                PanelFont(8.25, true), Qt::AlignCenter));
   }
 
   const int columnRight = Px(5940 + 2460 - 45);

@@ -23,6 +23,9 @@ struct CalendarColours {
   QColor base;    // the header bars' gradient
   QColor tab;     // the legend area and the tasks column
   QColor border;  // the boxes around the grid, the legend and the tasks
+  QColor page;    // the page under the weekday headers and the hint
+  QColor hover;   // the highlight frames behind the commands
+  QColor text;    // the system's text colour, kept wherever it reads
 };
 
 // The calendar page (Picture4(1)): the month bar with its arrows, the 42 day
@@ -106,6 +109,9 @@ class CalendarPage : public QObject {
   QFrame* shape7_ = nullptr;  // around the month bar and the grid
   QFrame* shape3_ = nullptr;  // the tasks column
   QFrame* shape8_ = nullptr;  // around the legend
+  std::array<QLabel*, 7> weekdays_{};
+  std::vector<QLabel*> barCaptions_;  // over the gradient
+  QLabel* hint_ = nullptr;
   QWidget* legend_ = nullptr;
   QWidget* frame3_ = nullptr;
   QLabel* label32_ = nullptr;

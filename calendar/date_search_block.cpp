@@ -10,6 +10,7 @@
 #include "engine/lunar_day.h"
 #include "engine/word_tables.h"
 #include "ui/art/artwork.h"
+#include "ui/contrast.h"
 #include "ui/icon_link.h"
 #include "ui/shadowed_text.h"
 #include "ui/twips.h"
@@ -138,6 +139,15 @@ DateSearchBlock::DateSearchBlock(QWidget* page, HighlightFrames* highlights,
   for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
     new QShortcut(enter, list1_, this, &DateSearchBlock::Image19_Click, Qt::WidgetShortcut);
   }
+}
+
+void DateSearchBlock::SetColours(const QColor& pane, const QColor& hover, const QColor& text) {
+  SetReadableText(label74_, text, {pane});
+  SetReadableText(label77_, text, {pane});
+  label70_->SetInks(ReadableText(text, {pane}), ReadableText(text, {hover}));
+  // The red "X" of a running search.
+  stateMark_->setStyleSheet(
+      QString("color: %1;").arg(ReadableText(QColor(255, 0, 0), {pane, hover}).name()));
 }
 
 void DateSearchBlock::FillLists() {

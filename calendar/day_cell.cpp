@@ -6,6 +6,7 @@
 #include "calendar/etched_frame.h"
 #include "engine/word_tables.h"
 #include "ui/art/artwork.h"
+#include "ui/contrast.h"
 #include "ui/shadowed_text.h"
 #include "ui/twips.h"
 
@@ -119,15 +120,27 @@ void DayCell::SetFrameColour(const QColor& colour) {
   QPalette palette = frame1_->palette();
   palette.setColor(QPalette::Window, colour);
   frame1_->setPalette(palette);
+  ShowTextColours();
 }
 
 void DayCell::SetTextColours(const QColor& day, const QColor& moonDay) {
   if (day == dayTextColour_ && moonDay == moonDayTextColour_) return;
   dayTextColour_ = day;
   moonDayTextColour_ = moonDay;
-  SetTextColour(label1_, day);
-  SetTextColour(label2_, day);
-  SetTextColour(label3_, moonDay);
+  ShowTextColours();
+}
+
+void DayCell::ShowTextColours() {
+  // The described colours where they read on the cell's fill (navy lunar
+  // days on a dark base, or the tooltip colour on the selection, may not).
+  if (!dayTextColour_.isValid()) return;
+  const QColor day = ReadableText(dayTextColour_, {frameColour_});
+  const QColor moonDay = ReadableText(moonDayTextColour_, {frameColour_});
+  if (day != label1_->palette().color(QPalette::WindowText)) {
+    SetTextColour(label1_, day);
+    SetTextColour(label2_, day);
+  }
+  if (moonDay != label3_->palette().color(QPalette::WindowText)) SetTextColour(label3_, moonDay);
 }
 
 void DayCell::SetDay(int day) {

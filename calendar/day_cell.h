@@ -70,6 +70,7 @@ class DayCell : public QWidget {
  private:
   void SetFrameColour(const QColor& colour);
   void SetTextColours(const QColor& day, const QColor& moonDay);
+  void ShowTextColours();
 
   QFrame* frame1_;
   QLabel* label1_;

@@ -10,6 +10,7 @@
 
 #include "engine/date_text.h"
 #include "ui/art/artwork.h"
+#include "ui/contrast.h"
 #include "ui/icon_link.h"
 #include "ui/shadowed_text.h"
 #include "ui/twips.h"
@@ -91,6 +92,15 @@ FormDesc::FormDesc(QWidget* mainWindow, NotesStore& store, SerialDate date,
   for (LinkLabel* link : {clearLink_, okLink_, cancelLink_}) {
     link->move(link->pos() + QPoint(extra, 0));
   }
+
+  // Texts on the panel and on the dialog, and the links over their frames.
+  const QColor text = palette().color(QPalette::WindowText);
+  const QColor dialog = palette().color(QPalette::Window);
+  SetReadableText(label2, text, {colours.panelFill});
+  const QColor framed = ReadableText(text, {colours.hoverFill});
+  clearLink_->SetInks(ReadableText(text, {colours.panelFill}), framed);
+  okLink_->SetInks(ReadableText(text, {dialog}), framed);
+  cancelLink_->SetInks(ReadableText(text, {dialog}), framed);
 
   highlights_ = new HighlightFrames(this, colours.hoverFill, colours.hoverBorder);
   for (LinkLabel* link : {clearLink_, okLink_, cancelLink_}) highlights_->Serve(link, 0);

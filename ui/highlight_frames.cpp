@@ -4,6 +4,7 @@
 #include <QEvent>
 
 #include "ui/accessible_parts.h"
+#include "ui/link_label.h"
 #include "ui/twips.h"
 
 namespace selenar {
@@ -43,6 +44,12 @@ void HighlightFrames::ShowCur(QWidget* element, int index) {
     if (other != Frame(index)) HideFrame(other);
   }
   QFrame* frame = Frame(index);
+  QPointer<QWidget>& around = around_[std::size_t(index)];
+  if (around != element) {
+    SetFramed(around, false);
+    around = element;
+    SetFramed(element, true);
+  }
   if (frame->parentWidget() != element->parentWidget()) {
     frame->setParent(element->parentWidget());
     frame->show();
@@ -56,7 +63,18 @@ void HighlightFrames::HideCur() {
   for (QFrame* frame : frames_) HideFrame(frame);
 }
 
-void HighlightFrames::HideFrame(QFrame* frame) { frame->move(Px(-4335), Px(-675)); }
+void HighlightFrames::HideFrame(QFrame* frame) {
+  frame->move(Px(-4335), Px(-675));
+  for (std::size_t i = 0; i < frames_.size(); ++i) {
+    if (frames_[i] != frame) continue;
+    SetFramed(around_[i], false);
+    around_[i] = nullptr;
+  }
+}
+
+void HighlightFrames::SetFramed(QWidget* element, bool framed) {
+  if (auto* link = qobject_cast<LinkLabel*>(element)) link->SetFramed(framed);
+}
 
 void HighlightFrames::HideFrameOf(QWidget* element) {
   const QVariant index = element->property(kFrameIndex);

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFrame>
 #include <QObject>
+#include <QPointer>
 #include <array>
 
 namespace selenar {
@@ -36,13 +37,16 @@ class HighlightFrames : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  static void HideFrame(QFrame* frame);
+  void HideFrame(QFrame* frame);
+  // Tells a link whether a frame stands behind it (its text may change colour).
+  static void SetFramed(QWidget* element, bool framed);
   // Hides the element's frame when it stands around that element.
   void HideFrameOf(QWidget* element);
   // Puts its frame back around the focused element, if one is served.
   void ShowFocusFrame();
 
   std::array<QFrame*, 4> frames_{};
+  std::array<QPointer<QWidget>, 4> around_{};  // the element each frame stands behind
 };
 
 }  // namespace selenar

@@ -87,6 +87,26 @@ void LinkLabel::Activate() {
   emit clicked();
 }
 
+void LinkLabel::SetInks(const QColor& plain, const QColor& framed) {
+  plainInk_ = plain;
+  framedInk_ = framed;
+  ShowInk();
+}
+
+void LinkLabel::SetFramed(bool framed) {
+  if (framed == framed_) return;
+  framed_ = framed;
+  ShowInk();
+}
+
+void LinkLabel::ShowInk() {
+  const QColor ink = framed_ ? framedInk_ : plainInk_;
+  if (!ink.isValid() || palette().color(QPalette::WindowText) == ink) return;
+  QPalette colours = palette();
+  colours.setColor(QPalette::WindowText, ink);
+  setPalette(colours);
+}
+
 void LinkLabel::SetCurrent(bool current) {
   if (current_ == current) return;
   current_ = current;

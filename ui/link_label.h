@@ -27,6 +27,13 @@ class LinkLabel : public QLabel {
   void SetCurrent(bool current);
   bool IsCurrent() const { return current_; }
 
+  // The text colours over its usual background and over the highlight frame
+  // (which may need another to read); the frames say which one shows.
+  void SetInks(const QColor& plain, const QColor& framed);
+  void SetFramed(bool framed);
+  // The ink of the link's present background, when inks are set.
+  void ShowInk();
+
   // The name a screen reader reads: the accessible name, else the label's
   // own text, else the text of a caption inside it, else the tooltip.
   QString SpokenName() const;
@@ -46,6 +53,8 @@ class LinkLabel : public QLabel {
  private:
   QAccessible::Role role_ = QAccessible::Link;
   bool current_ = false;
+  bool framed_ = false;
+  QColor plainInk_, framedInk_;
 };
 
 }  // namespace selenar
