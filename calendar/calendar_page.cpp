@@ -247,6 +247,7 @@ void CalendarPage::Fill(SerialDate selected, SerialDate today) {
   // selected cell.
   gridHadFocus_ = gridHadFocus_ || frame3_->isAncestorOf(QApplication::focusWidget());
   label32_->setText(FromUtf8(MonthName(shown.month)) + " " + QString::number(shown.year));
+  FitPlate(label32_, label32_->autoFillBackground());
   frame3_->hide();
   for (int i = 0; i < kMonthCells; ++i) {
     DayCell* cell = cells_[std::size_t(i)];

@@ -1,5 +1,6 @@
 #include "ui/contrast.h"
 
+#include <QLabel>
 #include <algorithm>
 #include <cmath>
 
@@ -92,6 +93,22 @@ void SetReadableTextOrPlate(QWidget* caption, const QColor& preferred,
   if (plate.isValid()) palette.setColor(QPalette::Window, plate);
   caption->setPalette(palette);
   caption->setAutoFillBackground(plate.isValid());
+  if (auto* label = qobject_cast<QLabel*>(caption)) FitPlate(label, plate.isValid());
+}
+
+void FitPlate(QLabel* caption, bool plated) {
+  if (caption == nullptr || !(caption->alignment() & Qt::AlignHCenter)) return;
+  constexpr const char* kWhole = "unplatedGeometry";
+  const QVariant whole = caption->property(kWhole);
+  if (!plated) {
+    if (whole.isValid()) caption->setGeometry(whole.toRect());
+    return;
+  }
+  const QRect area = whole.isValid() ? whole.toRect() : caption->geometry();
+  caption->setProperty(kWhole, area);
+  const int width =
+      std::min(area.width(), caption->fontMetrics().horizontalAdvance(caption->text()) + 8);
+  caption->setGeometry(area.x() + (area.width() - width) / 2, area.y(), width, area.height());
 }
 
 void SetReadableText(QWidget* widget, const QColor& preferred, const QList<QColor>& backgrounds) {

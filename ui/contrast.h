@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLabel>
 #include <QList>
 #include <QWidget>
 
@@ -38,6 +39,10 @@ void SetReadableText(QWidget* widget, const QColor& preferred, const QList<QColo
 // the gradient's tint, lightened or darkened until black or white reads.
 void SetReadableTextOrPlate(QWidget* caption, const QColor& preferred,
                             const QList<QColor>& backgrounds);
+// A centred caption as wide as its bar takes a plate only as wide as its
+// text (call again when the text changes), and its whole width back when the
+// plate goes.
+void FitPlate(QLabel* caption, bool plated);
 
 // A view of pages written for a white page (the day page, the about page)
 // keeps a white page and black text whatever the system palette.

@@ -48,14 +48,21 @@ class ContrastTest : public QObject {
     // The green gradient: neither black nor white reads on all its rows.
     const QList<QColor> rows = StripColours(DrawGrad(QColor(0, 128, 0)));
     QLabel caption("Поиск даты");
+    caption.setAlignment(Qt::AlignCenter);
+    caption.setGeometry(0, 0, 300, 26);
     SetReadableTextOrPlate(&caption, Qt::black, rows);
     QVERIFY(caption.autoFillBackground());
+    // The plate is as wide as the text, not the bar, and stays centred.
+    const int text = caption.fontMetrics().horizontalAdvance(caption.text());
+    QVERIFY(caption.width() >= text && caption.width() < 300);
+    QCOMPARE(caption.geometry().center().x(), QRect(0, 0, 300, 26).center().x());
     const QPalette palette = caption.palette();
     QVERIFY(ContrastRatio(palette.color(QPalette::WindowText), palette.color(QPalette::Window)) >=
             kReadableContrast);
     // A grey gradient needs none.
     SetReadableTextOrPlate(&caption, Qt::black, StripColours(DrawGrad(QColor(224, 224, 224))));
     QVERIFY(!caption.autoFillBackground());
+    QCOMPARE(caption.geometry(), QRect(0, 0, 300, 26));
   }
 };
 
