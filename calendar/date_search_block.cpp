@@ -86,6 +86,11 @@ DateSearchBlock::DateSearchBlock(QWidget* page, HighlightFrames* highlights,
   combo2_->setAccessibleName("Что искать");
   combo4_->setAccessibleName("По лунный день");
   combo1_->setAccessibleName("Знак зодиака");
+  // Qt names a list by its current item on Linux; the description says what
+  // the list is.
+  for (QComboBox* list : {combo2_, combo4_, combo1_}) {
+    list->setAccessibleDescription(list->accessibleName());
+  }
 
   label70_ =
       IconLink(page, "Label70",
@@ -182,6 +187,7 @@ void DateSearchBlock::ApplyMode() {
   }
   const int mode = combo2_->currentIndex();
   combo3_->setAccessibleName(mode == 3 ? "С лунного дня" : "Лунный день");
+  combo3_->setAccessibleDescription(combo3_->accessibleName());
   // The captions label their lists for screen readers.
   label74_->setBuddy(mode == 1 ? combo1_ : combo3_);
   label77_->setBuddy(combo1_);

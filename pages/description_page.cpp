@@ -41,7 +41,10 @@ DescriptionPage::DescriptionPage(QWidget* page, HighlightFrames* highlights,
   Combo7->setObjectName("Combo7");
   Combo7->move(TwipsRect(1740 - 75, 120 - 45, 0, 0).topLeft());
   Combo7->setFixedWidth(Px(4905));
+  // Qt names a list by its current item on Linux; the description says what
+  // the list is.
   Combo7->setAccessibleName("Категория");
+  Combo7->setAccessibleDescription("Категория");
   connect(Combo7, &QComboBox::currentIndexChanged, this, &DescriptionPage::SelectTopic);
 
   nextTopicArrow = TopicArrow(topicBar_, "Image5", {6750, 90}, true, "Следующая категория");
