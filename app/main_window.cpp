@@ -7,6 +7,7 @@
 #include "engine/date_text.h"
 #include "engine/place_day_text.h"
 #include "pages/about_page.h"
+#include "ui/accessible_parts.h"
 #include "ui/art/artwork.h"
 #include "ui/contrast.h"
 #include "ui/shadowed_text.h"
@@ -93,6 +94,7 @@ void MainWindow::BuildPages(const SchemeColours& scheme) {
   const PageColours colours = PageColoursOf(scheme, palette().color(QPalette::WindowText));
   pageFrame_ =
       PageColouredFrame(centralWidget(), "Shape2", TwipsRect(3000, 945, 8535, 6900), colours);
+  HideFromAccessibility(pageFrame_);  // a drawn border around the pages
   tabs_ = new PageTabs(centralWidget(), pageFrame_, colours);
 
   description_ = new DescriptionPage(tabs_->Page(PageTabs::kDescription), highlights_, pagePath_);

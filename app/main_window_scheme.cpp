@@ -3,6 +3,7 @@
 #include <QColorDialog>
 
 #include "app/main_window.h"
+#include "ui/accessible_parts.h"
 #include "ui/colour_scheme.h"
 #include "ui/contrast.h"
 #include "ui/twips.h"
@@ -68,6 +69,7 @@ void MainWindow::BuildTopBand() {
   topBand_->setObjectName("TopBand");
   topBand_->setGeometry(0, 0, width(), Px(560));
   topBand_->lower();
+  HideFromAccessibility(topBand_);  // the gradient under the top bar
 }
 
 void MainWindow::LoadScheme() {

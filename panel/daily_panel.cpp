@@ -46,6 +46,7 @@ DailyPanel::DailyPanel(QWidget* parent)
   const QRect phaseRect = TwipsRect(75, 120, 2550, 2550);
   phase_ = new PhasePicture(this, art::FullMoon(sky_.copy(phaseRect)));
   phase_->setAccessibleName("Фаза Луны");
+  setAccessibleName("Луна");
   phase_->move(phaseRect.topLeft());
 
   const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
