@@ -7,7 +7,9 @@
 #include "engine/date_text.h"
 #include "engine/place_day_text.h"
 #include "pages/about_page.h"
+#include "ui/accessible_parts.h"
 #include "ui/art/artwork.h"
+#include "ui/contrast.h"
 #include "ui/shadowed_text.h"
 #include "ui/twips.h"
 
@@ -15,8 +17,8 @@ namespace selenar {
 
 namespace {
 
-PageColours PageColoursOf(const SchemeColours& scheme) {
-  return {scheme.page, scheme.tab, scheme.border};
+PageColours PageColoursOf(const SchemeColours& scheme, const QColor& text) {
+  return {scheme.page, scheme.tab, scheme.border, text};
 }
 
 // A bordered rectangle in the page colour: the left panel's and the pages' frames.
@@ -49,6 +51,8 @@ MainWindow::MainWindow(SettingsStore& store, const QString& dataFolder, const QS
                  Qt::WindowCloseButtonHint);
   setFixedSize(TwipsRect(0, 0, kWindowWidth, kWindowHeight).size());
   setCentralWidget(new QWidget(this));
+  // Its size before the first layout, so that links can measure the bar.
+  centralWidget()->resize(size());
   centralWidget()->setFont(PanelFont(9));
 
   // Built in the system scheme; the stored scheme recolours everything at load.
@@ -63,6 +67,7 @@ MainWindow::MainWindow(SettingsStore& store, const QString& dataFolder, const QS
   BuildBalloon();
   BuildOptionsMenu();
   BuildShortcuts();
+  BuildTabOrder();
 
   timer1_.setInterval(1000);
   connect(&timer1_, &QTimer::timeout, this, &MainWindow::RefreshNowTooltip);
@@ -79,16 +84,17 @@ MainWindow::MainWindow(SettingsStore& store, const QString& dataFolder, const QS
 
 void MainWindow::BuildPanel(const SchemeColours& scheme) {
   auto* frame = PageColouredFrame(centralWidget(), "Shape1", TwipsRect(60, 585, 2880, 7260),
-                                  PageColoursOf(scheme));
+                                  PageColoursOf(scheme, palette().color(QPalette::WindowText)));
   panel_ = new DailyPanel(frame);
   panel_->move(TwipsRect(90, 90, 0, 0).topLeft());
   connect(panel_, &DailyPanel::phaseLinkClicked, this, &MainWindow::GotoDate);
 }
 
 void MainWindow::BuildPages(const SchemeColours& scheme) {
-  const PageColours colours = PageColoursOf(scheme);
+  const PageColours colours = PageColoursOf(scheme, palette().color(QPalette::WindowText));
   pageFrame_ =
       PageColouredFrame(centralWidget(), "Shape2", TwipsRect(3000, 945, 8535, 6900), colours);
+  HideFromAccessibility(pageFrame_);  // a drawn border around the pages
   tabs_ = new PageTabs(centralWidget(), pageFrame_, colours);
 
   description_ = new DescriptionPage(tabs_->Page(PageTabs::kDescription), highlights_, pagePath_);
@@ -107,6 +113,8 @@ void MainWindow::BuildPages(const SchemeColours& scheme) {
   // The view ends above the "Ok" button rather than running under it.
   aboutView_->setGeometry(TwipsRect(60, 90, 8355, 6165));
   aboutView_->setOpenLinks(false);  // the view shows local pages only
+  aboutView_->setAccessibleName("О программе");
+  KeepLightPage(aboutView_);
   auto* ok = new QPushButton("Ok", about);
   ok->setObjectName("Command2");
   ok->setGeometry(TwipsRect(3285, 6345, 1590, 330));

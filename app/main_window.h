@@ -31,12 +31,22 @@
 #include "ui/colour_scheme.h"
 #include "ui/gradient_bar.h"
 #include "ui/highlight_frames.h"
+#include "ui/icon_link.h"
 #include "ui/link_label.h"
 
 namespace selenar {
 
 // The main window's fixed size in twips.
 inline constexpr int kWindowWidth = 11580, kWindowHeight = 7920;
+
+// The top bar's links keep 60 twips from the window's right edge.
+inline IconLinkStyle TopBarStyle(const QString& iconName = {}, const QString& captionName = {}) {
+  IconLinkStyle style;
+  style.iconName = iconName;
+  style.captionName = captionName;
+  style.edgeMargin = 60;
+  return style;
+}
 
 // The program's version, "1.3.46", from the project's version in the build.
 QString ProgramVersion();
@@ -228,6 +238,7 @@ class MainWindow : public QMainWindow {
   void BuildCalendar(const SchemeColours& scheme);
   void BuildSearch();
   void BuildShortcuts();
+  void BuildTabOrder();
   // Stores everything and ends the program, as "Выход" of the tray menu does.
   void ExitAndQuit();
   // True for the key events a picker must leave to the window's shortcuts.

@@ -8,7 +8,8 @@ namespace selenar {
 
 void MainWindow::BuildCalendar(const SchemeColours& scheme) {
   calendar_ = new CalendarPage(tabs_->Page(PageTabs::kCalendar), notes_, highlights_,
-                               {scheme.base, scheme.tab, scheme.border});
+                               {scheme.base, scheme.tab, scheme.border, scheme.page, scheme.hover,
+                                palette().color(QPalette::WindowText)});
   editorColours_ = {scheme.page, scheme.border, scheme.hover, scheme.hoverBorder};
 
   connect(tabs_, &PageTabs::switching, this, &MainWindow::NoBalon);
@@ -23,6 +24,7 @@ void MainWindow::BuildCalendar(const SchemeColours& scheme) {
     calendar_->PrintMonth(this, SelectedMoment());
   });
   connect(calendar_, &CalendarPage::monthStepRequested, this, &MainWindow::StepMonth);
+  connect(calendar_, &CalendarPage::dayStepRequested, this, &MainWindow::MoveDays);
 }
 
 void MainWindow::ShowCalen() {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QShortcut>
+#include <vector>
 
 #include "app/main_window.h"
 
@@ -45,6 +46,40 @@ void MainWindow::BuildShortcuts() {
   NameKeys(bar->findChild<QWidget*>("Label20"), "Настройки", "F10");
   NameKeys(bar->findChild<QWidget*>("Label18"), "О программе", "F1, Ctrl+3");
   // The tooltip of "Сейчас" is the present moment, renewed every second.
+}
+
+void MainWindow::BuildTabOrder() {
+  // As the eye reads: the top bar left to right, the page tabs, each page's
+  // controls top to bottom (hidden pages are passed over), then the phase
+  // links of the panel.
+  QWidget* bar = centralWidget();
+  std::vector<QWidget*> chain = {bar->findChild<QWidget*>("Image20"),
+                                 dayPicker_,
+                                 monthPicker_,
+                                 yearPicker_,
+                                 timePicker_,
+                                 bar->findChild<QWidget*>("Image21"),
+                                 nowLink_,
+                                 bar->findChild<QWidget*>("Label20"),
+                                 bar->findChild<QWidget*>("Label18"),
+                                 tabs_->ClickArea(PageTabs::kDescription),
+                                 tabs_->ClickArea(PageTabs::kCalendar),
+                                 description_->previousTopicArrow,
+                                 description_->Combo7,
+                                 description_->nextTopicArrow,
+                                 description_->WebBrowser1,
+                                 calendar_->PreviousMonthArrow(),
+                                 calendar_->NextMonthArrow()};
+  for (int i = 0; i < kMonthCells; ++i) chain.push_back(calendar_->Cell(i));
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           calendar_->EditLink(), calendar_->DeleteLink(), calendar_->PrintLink(),
+           search_->ModeList(), search_->DayList(), search_->LastDayList(), search_->SignList(),
+           search_->StartStopLink(), search_->Results(), search_->GoToIcon(), aboutView_,
+           tabs_->Page(PageTabs::kAbout)->findChild<QWidget*>("Command2")}) {
+    chain.push_back(control);
+  }
+  for (LinkLabel* link : panel_->PhaseLinks()) chain.push_back(link);
+  for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
 void MainWindow::ExitAndQuit() {

@@ -7,7 +7,9 @@
 #include "engine/calendar_range.h"
 #include "engine/date_text.h"
 #include "engine/time_zone.h"
+#include "ui/accessible_parts.h"
 #include "ui/art/artwork.h"
+#include "ui/icon_link.h"
 #include "ui/twips.h"
 
 namespace selenar {
@@ -15,18 +17,6 @@ namespace selenar {
 namespace {
 
 SerialDate LocalNow() { return UniversalToLocal(UniversalNow()); }
-
-LinkLabel* PictureButton(QWidget* parent, const QString& name, QRect geometry,
-                         const QPixmap& pixmap, const QString& tip) {
-  auto* button = new LinkLabel(parent);
-  button->setObjectName(name);
-  button->setGeometry(geometry);
-  button->setPixmap(pixmap);
-  button->setAlignment(Qt::AlignCenter);
-  button->setToolTip(tip);
-  button->setCursor(Qt::PointingHandCursor);
-  return button;
-}
 
 }  // namespace
 
@@ -40,6 +30,11 @@ void MainWindow::BuildTopBar() {
   yearPicker_->setGeometry(TwipsRect(3000, 105, 960, 345));
   timePicker_ = new MomentPicker(bar, "DTPicker4", "HH : mm");
   timePicker_->setGeometry(TwipsRect(4140, 105, 1170, 345));
+  // Spin boxes show a number only: their names say what it is.
+  dayPicker_->setAccessibleName("День");
+  monthPicker_->setAccessibleName("Месяц");
+  yearPicker_->setAccessibleName("Год");
+  timePicker_->setAccessibleName("Время");
   for (QWidget* picker : {static_cast<QWidget*>(dayPicker_), static_cast<QWidget*>(monthPicker_),
                           static_cast<QWidget*>(yearPicker_), static_cast<QWidget*>(timePicker_)}) {
     picker->installEventFilter(this);
@@ -49,10 +44,10 @@ void MainWindow::BuildTopBar() {
   connect(yearPicker_, &MomentPicker::momentChanged, this, &MainWindow::YearChanged);
   connect(timePicker_, &MomentPicker::momentChanged, this, &MainWindow::TimeChanged);
 
-  auto* previous = PictureButton(bar, "Image20", TwipsRect(165, 90, 360, 360),
-                                 art::DayArrow(false, Px(360)), "Предыдущий день");
-  auto* next = PictureButton(bar, "Image21", TwipsRect(5445, 90, 360, 360),
-                             art::DayArrow(true, Px(360)), "Следующий день");
+  auto* previous = PictureLink(bar, "Image20", TwipsRect(165, 90, 360, 360),
+                               art::DayArrow(false, Px(360)), "Предыдущий день");
+  auto* next = PictureLink(bar, "Image21", TwipsRect(5445, 90, 360, 360),
+                           art::DayArrow(true, Px(360)), "Следующий день");
   connect(previous, &LinkLabel::pressed, this, &MainWindow::PreviousDay);
   connect(next, &LinkLabel::pressed, this, &MainWindow::NextDay);
 
@@ -60,12 +55,11 @@ void MainWindow::BuildTopBar() {
     auto* line = new QFrame(bar);
     line->setGeometry(TwipsRect(x, 120, 15, 315));
     line->setStyleSheet("background: #808080;");
+    HideFromAccessibility(line);
   }
 
-  nowLink_ = TopBarLink(bar, "Label17",
-                        {TwipsRect(6105, 150, 885, 270), TwipsRect(6120, 165, 240, 240),
-                         TwipsRect(6375, 180, 0, 0).topLeft()},
-                        art::NowIcon(Px(240)), "Сейчас", "Image7", "Label16");
+  nowLink_ = IconLink(bar, "Label17", {{6105, 150, 885, 270}, {6120, 165, 240, 240}, {6375, 180}},
+                      art::NowIcon(Px(240)), "Сейчас", TopBarStyle("Image7", "Label16"));
   connect(nowLink_, &LinkLabel::pressed, this, &MainWindow::Now);
 }
 

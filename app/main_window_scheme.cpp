@@ -3,7 +3,9 @@
 #include <QColorDialog>
 
 #include "app/main_window.h"
+#include "ui/accessible_parts.h"
 #include "ui/colour_scheme.h"
+#include "ui/contrast.h"
 #include "ui/twips.h"
 
 namespace selenar {
@@ -67,6 +69,7 @@ void MainWindow::BuildTopBand() {
   topBand_->setObjectName("TopBand");
   topBand_->setGeometry(0, 0, width(), Px(560));
   topBand_->lower();
+  HideFromAccessibility(topBand_);  // the gradient under the top bar
 }
 
 void MainWindow::LoadScheme() {
@@ -106,8 +109,20 @@ void MainWindow::ShowScheme() {
 
   PaintFrame(pageFrame_, scheme.border, scheme.page);
   PaintFrame(panel_->parentWidget(), scheme.border, scheme.page);
-  tabs_->SetColours({scheme.page, scheme.tab, scheme.border});
-  calendar_->SetColours({scheme.base, scheme.tab, scheme.border});
+  const QColor text = palette().color(QPalette::WindowText);
+  tabs_->SetColours({scheme.page, scheme.tab, scheme.border, text});
+  calendar_->SetColours({scheme.base, scheme.tab, scheme.border, scheme.page, scheme.hover, text});
+  search_->SetColours(scheme.tab, scheme.hover, text);
+  // The top bar's captions over the gradient, and over the frame behind them.
+  for (const char* name : {"Label17", "Label20", "Label18"}) {
+    auto* link = centralWidget()->findChild<LinkLabel*>(name);
+    auto* caption = link->findChildren<QLabel*>().last();
+    const QList<QColor> band = StripColoursUnder(scheme.strip, topBand_, caption);
+    link->SetInks(ReadableText(text, band), ReadableText(text, {scheme.hover}));
+    // Where no colour reads on the whole band the caption takes a plate.
+    SetReadableTextOrPlate(caption, link->palette().color(QPalette::WindowText), band);
+    if (!caption->autoFillBackground()) caption->setPalette(QPalette());
+  }
   editorColours_ = {scheme.page, scheme.border, scheme.hover, scheme.hoverBorder};
 
   // The gradient last: the top band and the bars of the pages.

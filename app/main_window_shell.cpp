@@ -11,6 +11,7 @@
 #include "pages/about_page.h"
 #include "pages/html_sanitizer.h"
 #include "ui/art/artwork.h"
+#include "ui/icon_link.h"
 #include "ui/shadowed_text.h"
 #include "ui/twips.h"
 
@@ -18,15 +19,13 @@ namespace selenar {
 
 void MainWindow::BuildShellLinks() {
   QWidget* bar = centralWidget();
-  auto* settingsLink = TopBarLink(bar, "Label20",
-                                  {TwipsRect(7155, 150, 1290, 270), TwipsRect(7155, 165, 240, 240),
-                                   TwipsRect(7455, 180, 0, 0).topLeft()},
-                                  art::SettingsIcon(Px(240)), "Настройки ▾");
+  auto* settingsLink =
+      IconLink(bar, "Label20", {{7155, 150, 1290, 270}, {7155, 165, 240, 240}, {7455, 180}},
+               art::SettingsIcon(Px(240)), "Настройки ▾", TopBarStyle());
   connect(settingsLink, &LinkLabel::pressed, this, &MainWindow::ShowOptionsMenu);
-  auto* aboutLink = TopBarLink(bar, "Label18",
-                               {TwipsRect(10200, 150, 1275, 270), TwipsRect(10230, 165, 240, 240),
-                                TwipsRect(10470, 180, 0, 0).topLeft()},
-                               art::AboutIcon(Px(240)), " О программе");
+  auto* aboutLink =
+      IconLink(bar, "Label18", {{10200, 150, 1275, 270}, {10230, 165, 240, 240}, {10470, 180}},
+               art::AboutIcon(Px(240)), " О программе", TopBarStyle());
   connect(aboutLink, &LinkLabel::pressed, this, &MainWindow::ShowAbout);
 
   for (const char* name : {"Image20", "Image21", "Label17", "Label20", "Label18"}) {
@@ -101,6 +100,9 @@ void MainWindow::Load() {
   LoadDesktopOptions();
   First();
   LoadNotices();
+  // The day picker, not the first link of the tab chain, holds the focus at
+  // start: no frame shows before the user asks for one.
+  dayPicker_->setFocus();
 }
 
 void MainWindow::First() {
@@ -153,6 +155,7 @@ void MainWindow::ShowAbout() {
   aboutView_->setHtml(SanitizedPage({QString::fromUtf8(page)}));
   tabs_->SwitchPage(PageTabs::kAbout);
   tabs_->currentPage = -1;
+  tabs_->ShowCaptionColours();
   readyMarker.clear();
   readyMarker = "ok";
 }

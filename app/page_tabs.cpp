@@ -2,7 +2,9 @@
 
 #include <QPainter>
 
+#include "ui/accessible_parts.h"
 #include "ui/art/artwork.h"
+#include "ui/contrast.h"
 #include "ui/link_label.h"
 #include "ui/shadowed_text.h"
 #include "ui/twips.h"
@@ -53,6 +55,7 @@ PageTabs::PageTabs(QWidget* window, QFrame* pageFrame, const PageColours& colour
     palette.setColor(QPalette::Window, colours.page);
     page->setPalette(palette);
     page->setVisible(i == kDescription);
+    page->setAccessibleName(i == kAbout ? "О программе" : kTabs[i].caption);
     pages_[i] = page;
   }
   for (std::size_t i = 0; i < shapes_.size(); ++i) {
@@ -75,8 +78,15 @@ PageTabs::PageTabs(QWidget* window, QFrame* pageFrame, const PageColours& colour
     auto* area = new LinkLabel(window);
     area->setObjectName(QString("Label25_%1").arg(i));
     area->setGeometry(TwipsRect(place.areaX, place.areaY, place.areaWidth, 345));
+    area->SetAccessibleRole(QAccessible::PageTab);
+    area->setAccessibleName(place.caption);
+    area->SetCurrent(i == kDescription);
     connect(area, &LinkLabel::pressed, this, [this, i] { SwitchPage(int(i)); });
     clickAreas_[i] = area;
+    for (QWidget* look : {static_cast<QWidget*>(shape), static_cast<QWidget*>(icon),
+                          static_cast<QWidget*>(caption)}) {
+      HideFromAccessibility(look);
+    }
   }
   // The description tab starts in front, joined to its page.
   shapes_[1]->SetColours(colours.tab, colours.border);
@@ -90,10 +100,14 @@ PageTabs::PageTabs(QWidget* window, QFrame* pageFrame, const PageColours& colour
     clickAreas_[i]->raise();
   }
   for (QWidget* page : pages_) page->raise();
+  SetColours(colours);
 }
 
 void PageTabs::SetColours(const PageColours& colours) {
   colours_ = colours;
+  // A caption lies on the page colour or on the tab colour, as its tab is
+  // shown or not; its click area draws the focus in the same colour.
+  ShowCaptionColours();
   for (QWidget* page : pages_) {
     QPalette palette = page->palette();
     palette.setColor(QPalette::Window, colours.page);
@@ -102,6 +116,14 @@ void PageTabs::SetColours(const PageColours& colours) {
   for (int i = 0; i < 2; ++i) {
     shapes_[std::size_t(i)]->SetColours(i == currentPage ? colours.page : colours.tab,
                                         colours.border);
+  }
+}
+
+void PageTabs::ShowCaptionColours() {
+  for (std::size_t i = 0; i < 2; ++i) {
+    const QColor fill = int(i) == currentPage ? colours_.page : colours_.tab;
+    SetReadableText(captions_[i], colours_.text, {fill});
+    SetReadableText(clickAreas_[i], colours_.text, {fill});
   }
 }
 
@@ -115,6 +137,7 @@ void PageTabs::SwitchPage(int p) {
     shape->stackUnder(pageFrame_);
     shape->move(shape->x(), Px(kInactiveTop));
     pages_[std::size_t(i)]->hide();
+    clickAreas_[std::size_t(i)]->SetCurrent(false);
   }
   pages_[kAbout]->hide();
   if (p == kDescription || p == kCalendar) {
@@ -126,9 +149,11 @@ void PageTabs::SwitchPage(int p) {
     captions_[i]->raise();
     clickAreas_[i]->raise();
     shapes_[i]->move(shapes_[i]->x(), Px(kActiveTop));
+    clickAreas_[i]->SetCurrent(true);
     for (QWidget* page : pages_) page->raise();  // pages lie over the tabs' lower edge
   }
   pages_[std::size_t(p)]->show();
+  ShowCaptionColours();
   if (p == kCalendar) emit calendarShown();
 }
 

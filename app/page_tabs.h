@@ -15,6 +15,7 @@ struct PageColours {
   QColor page;    // pages, page frame and the tab of the page shown
   QColor tab;     // the other tab
   QColor border;  // frames and tab outlines
+  QColor text;    // the system's text colour, kept wherever it reads
 };
 
 // A tab's rounded shape (Shape5).
@@ -49,6 +50,8 @@ class PageTabs : public QObject {
   // Recolours the pages and both tabs; the tab of the page shown takes the
   // page colour, both take the tab colour while the about page is shown.
   void SetColours(const PageColours& colours);
+  // Each caption in a colour that reads on its tab as it now stands.
+  void ShowCaptionColours();
 
   int currentPage = kDescription;  // -1 while the about page is shown
   int lastTab = kDescription;

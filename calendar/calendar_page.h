@@ -24,6 +24,9 @@ struct CalendarColours {
   QColor base;    // the header bars' gradient
   QColor tab;     // the legend area and the tasks column
   QColor border;  // the boxes around the grid, the legend and the tasks
+  QColor page;    // the page under the weekday headers and the hint
+  QColor hover;   // the highlight frames behind the commands
+  QColor text;    // the system's text colour, kept wherever it reads
 };
 
 // The calendar page (Picture4(1)): the month bar with its arrows, the 42 day
@@ -83,8 +86,13 @@ class CalendarPage : public QObject {
   void printRequested();
   // -1 for the previous month, +1 for the next.
   void monthStepRequested(int step);
+  // The arrow keys on the grid: days to move the selected moment by.
+  void dayStepRequested(int days);
 
  protected:
+  // The keys of the focused day cell: arrows move the selected day, Enter
+  // edits its note, Delete asks to delete it. A cell's tooltip gives its
+  // date's moonrise and moonset.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -92,17 +100,26 @@ class CalendarPage : public QObject {
   void BuildGrid(QWidget* page);
   void BuildTasks(QWidget* page);
   void BuildLegend(QWidget* page);
+  // Only the selected cell is a Tab stop; the focus follows the selection
+  // while it is in the grid.
+  void FocusSelectedCell(DayCell* selected);
+  // The cell's date's moonrise and moonset as its tooltip.
+  bool ShowRiseSetTip(DayCell* cell, QEvent* event);
 
   NotesStore& notes_;
   HighlightFrames* highlights_;
   FormDesc* openEditor_ = nullptr;  // while the notes editor is open
   SerialDate shownMonth_;           // day 1 of the month of the last fill
   MoonOptions options_;             // the Moon model of the last fill
+  bool gridHadFocus_ = false;       // across a refill, which hides the grid
   std::array<DayCell*, kMonthCells> cells_{};
   std::vector<GradientBar*> bars_;
   QFrame* shape7_ = nullptr;  // around the month bar and the grid
   QFrame* shape3_ = nullptr;  // the tasks column
   QFrame* shape8_ = nullptr;  // around the legend
+  std::array<QLabel*, 7> weekdays_{};
+  std::vector<QLabel*> barCaptions_;  // over the gradient
+  QLabel* hint_ = nullptr;
   QWidget* legend_ = nullptr;
   QWidget* frame3_ = nullptr;
   QLabel* label32_ = nullptr;

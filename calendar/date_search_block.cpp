@@ -6,11 +6,13 @@
 #include <QTextLayout>
 #include <algorithm>
 
-#include "calendar/icon_link.h"
 #include "engine/date_text.h"
 #include "engine/lunar_day.h"
 #include "engine/model_sample.h"
+#include "engine/word_tables.h"
 #include "ui/art/artwork.h"
+#include "ui/contrast.h"
+#include "ui/icon_link.h"
 #include "ui/shadowed_text.h"
 #include "ui/twips.h"
 
@@ -82,12 +84,21 @@ DateSearchBlock::DateSearchBlock(QWidget* page, HighlightFrames* highlights,
   label77_->hide();
   combo1_ = List(page, "Combo1", {kSecondColumn, kSecondRow, 705, 345}, PanelFont(9.75));
   connect(combo2_, &QComboBox::currentIndexChanged, this, &DateSearchBlock::ApplyMode);
+  combo2_->setAccessibleName("Что искать");
+  combo4_->setAccessibleName("По лунный день");
+  combo1_->setAccessibleName("Знак зодиака");
+  // Qt names a list by its current item on Linux; the description says what
+  // the list is.
+  for (QComboBox* list : {combo2_, combo4_, combo1_}) {
+    list->setAccessibleDescription(list->accessibleName());
+  }
 
-  label70_ = IconLink(page, "Label70",
-                      {QRect(6060, 3270 + kShift, 1470, 270),
-                       QRect(6075, 3270 + kShift, 240, 240),
-                       {6435, 3300 + kShift}},
-                      art::SearchIcon(Px(240)), "Начать поиск", PanelFont(8.25), "Label71");
+  label70_ =
+      IconLink(page, "Label70",
+               {QRect(6060, 3270 + kShift, 1470, 270),
+                QRect(6075, 3270 + kShift, 240, 240),
+                {6435, 3300 + kShift}},
+               art::SearchIcon(Px(240)), "Начать поиск", CaptionFont(PanelFont(8.25), "Label71"));
   label71_ = label70_->findChild<QLabel*>("Label71");
   stateMark_ = new QLabel(label70_);
   stateMark_->setObjectName("Label70_state");
@@ -103,6 +114,7 @@ DateSearchBlock::DateSearchBlock(QWidget* page, HighlightFrames* highlights,
   process1_->setObjectName("Process1");
   process1_->setGeometry(TwipsRect(6015, 3615 + kShift, 2265, 210));
   process1_->hide();
+  process1_->setAccessibleName("Идёт поиск");
 
   list1_ = new QListWidget(page);
   list1_->setObjectName("List1");
@@ -113,6 +125,7 @@ DateSearchBlock::DateSearchBlock(QWidget* page, HighlightFrames* highlights,
   list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list1_->setTextElideMode(Qt::ElideNone);
   list1_->setUniformItemSizes(true);
+  list1_->setAccessibleName("Найденные даты");
   list1_->hide();
   nothingFound_ = new QLabel("Ничего не найдено", list1_->viewport());
   nothingFound_->setObjectName("List1_empty");
@@ -121,12 +134,8 @@ DateSearchBlock::DateSearchBlock(QWidget* page, HighlightFrames* highlights,
   nothingFound_->setGeometry(list1_->viewport()->rect());
   nothingFound_->hide();
 
-  image19_ = new LinkLabel(page);
-  image19_->setObjectName("Image19");
-  image19_->setGeometry(TwipsRect(8040, 3930 + kShift, 240, 240));
-  image19_->setPixmap(art::GoToDateIcon(Px(240)));
-  image19_->setCursor(Qt::PointingHandCursor);
-  image19_->setToolTip("Перейти к дате");
+  image19_ = PictureLink(page, "Image19", TwipsRect(8040, 3930 + kShift, 240, 240),
+                         art::GoToDateIcon(Px(240)), "Перейти к дате");
   image19_->hide();
   highlights->Serve(image19_, 3);
   connect(image19_, &LinkLabel::clicked, this, &DateSearchBlock::Image19_Click);
@@ -136,6 +145,15 @@ DateSearchBlock::DateSearchBlock(QWidget* page, HighlightFrames* highlights,
   for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
     new QShortcut(enter, list1_, this, &DateSearchBlock::Image19_Click, Qt::WidgetShortcut);
   }
+}
+
+void DateSearchBlock::SetColours(const QColor& pane, const QColor& hover, const QColor& text) {
+  SetReadableText(label74_, text, {pane});
+  SetReadableText(label77_, text, {pane});
+  label70_->SetInks(ReadableText(text, {pane}), ReadableText(text, {hover}));
+  // The red "X" of a running search.
+  stateMark_->setStyleSheet(
+      QString("color: %1;").arg(ReadableText(QColor(255, 0, 0), {pane, hover}).name()));
 }
 
 void DateSearchBlock::FillLists() {
@@ -151,7 +169,13 @@ void DateSearchBlock::FillLists() {
   }
   combo1_->clear();
   // The zodiac symbols, Aries to Pisces: the item index + 1 is the sign.
-  for (int sign = 1; sign <= 12; ++sign) combo1_->addItem(QString(QChar(0x2647 + sign)));
+  for (int sign = 1; sign <= 12; ++sign) {
+    combo1_->addItem(QString(QChar(0x2647 + sign)));
+    // A screen reader says the name, not the symbol.
+    const std::string_view name = SignName(sign);
+    combo1_->setItemData(sign - 1, QString::fromUtf8(name.data(), qsizetype(name.size())),
+                         Qt::AccessibleTextRole);
+  }
   combo1_->setCurrentIndex(0);
   combo2_->setCurrentIndex(0);
   ApplyMode();
@@ -163,6 +187,11 @@ void DateSearchBlock::ApplyMode() {
     widget->hide();
   }
   const int mode = combo2_->currentIndex();
+  combo3_->setAccessibleName(mode == 3 ? "С лунного дня" : "Лунный день");
+  combo3_->setAccessibleDescription(combo3_->accessibleName());
+  // The captions label their lists for screen readers.
+  label74_->setBuddy(mode == 1 ? combo1_ : combo3_);
+  label77_->setBuddy(combo1_);
   const bool lunarDay = mode == 0 || mode == 2;
   const bool withSign = mode == 2 || mode == 3;
   label74_->setText(mode == 1   ? "Луна в зодиаке:"
@@ -298,6 +327,8 @@ void DateSearchBlock::RunSlice() {
     if (!MatchesSearch(criteria_, samples[i].lunarDay, samples[i].sign)) continue;
     auto* item = new QListWidgetItem(ResultLine(candidates[i]), list1_);
     item->setData(Qt::UserRole, candidates[i].value);
+    // The line's hidden second copy of the moment is not read out.
+    item->setData(Qt::AccessibleTextRole, FromUtf8(LongDateText(candidates[i], true)));
     list1_->show();
     image19_->show();
   }

@@ -64,6 +64,10 @@ class DateSearchBlock : public QObject {
   // Days tried per slice of the event loop.
   static constexpr int kDaysPerSlice = 400;
 
+  // The texts over the search pane (and over the highlight frame behind the
+  // link) in colours that read there.
+  void SetColours(const QColor& pane, const QColor& hover, const QColor& text);
+
   QComboBox* ModeList() const { return combo2_; }
   QComboBox* DayList() const { return combo3_; }
   QComboBox* LastDayList() const { return combo4_; }

@@ -1,10 +1,12 @@
 #include "calendar/day_cell.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "calendar/etched_frame.h"
 #include "engine/word_tables.h"
 #include "ui/art/artwork.h"
+#include "ui/contrast.h"
 #include "ui/shadowed_text.h"
 #include "ui/twips.h"
 
@@ -29,6 +31,25 @@ QLabel* CellText(QWidget* frame, QRect geometry, const QFont& font, Qt::Alignmen
   label->setAlignment(alignment);
   return label;
 }
+
+// A dotted rectangle in the colour of the day number, over the cell.
+class FocusMark : public QWidget {
+ public:
+  FocusMark(QWidget* cell, const QLabel* dayText) : QWidget(cell), dayText_(dayText) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(QPen(dayText_->palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(2, 2, -3, -3));
+  }
+
+ private:
+  const QLabel* dayText_;
+};
 
 QPoint Pixels(QPoint twips) { return {Px(twips.x()), Px(twips.y())}; }
 
@@ -77,6 +98,19 @@ DayCell::DayCell(QWidget* parent) : QWidget(parent) {
   SetFrameColour(palette().color(QPalette::Base));
   SetTextColours(palette().color(QPalette::Text), MoonDayColour());
   frame1_->setEnabled(false);
+  focusMark_ = new FocusMark(this, label1_);
+}
+
+void DayCell::focusInEvent(QFocusEvent* event) {
+  focusMark_->setGeometry(rect());
+  focusMark_->raise();
+  focusMark_->show();
+  QWidget::focusInEvent(event);
+}
+
+void DayCell::focusOutEvent(QFocusEvent* event) {
+  focusMark_->hide();
+  QWidget::focusOutEvent(event);
 }
 
 void DayCell::SetFrameColour(const QColor& colour) {
@@ -86,15 +120,27 @@ void DayCell::SetFrameColour(const QColor& colour) {
   QPalette palette = frame1_->palette();
   palette.setColor(QPalette::Window, colour);
   frame1_->setPalette(palette);
+  ShowTextColours();
 }
 
 void DayCell::SetTextColours(const QColor& day, const QColor& moonDay) {
   if (day == dayTextColour_ && moonDay == moonDayTextColour_) return;
   dayTextColour_ = day;
   moonDayTextColour_ = moonDay;
-  SetTextColour(label1_, day);
-  SetTextColour(label2_, day);
-  SetTextColour(label3_, moonDay);
+  ShowTextColours();
+}
+
+void DayCell::ShowTextColours() {
+  // The described colours where they read on the cell's fill (navy lunar
+  // days on a dark base, or the tooltip colour on the selection, may not).
+  if (!dayTextColour_.isValid()) return;
+  const QColor day = ReadableText(dayTextColour_, {frameColour_});
+  const QColor moonDay = ReadableText(moonDayTextColour_, {frameColour_});
+  if (day != label1_->palette().color(QPalette::WindowText)) {
+    SetTextColour(label1_, day);
+    SetTextColour(label2_, day);
+  }
+  if (moonDay != label3_->palette().color(QPalette::WindowText)) SetTextColour(label3_, moonDay);
 }
 
 void DayCell::SetDay(int day) {

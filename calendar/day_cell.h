@@ -63,16 +63,21 @@ class DayCell : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The keyboard focus shows as a dotted rectangle inside the cell.
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void SetFrameColour(const QColor& colour);
   void SetTextColours(const QColor& day, const QColor& moonDay);
+  void ShowTextColours();
 
   QFrame* frame1_;
   QLabel* label1_;
   QLabel* label2_;
   QLabel* label3_;
   std::array<QLabel*, 3> marks_{};
+  QWidget* focusMark_;
   QString signCodes_;
   QColor frameColour_;
   QColor dayTextColour_, moonDayTextColour_;

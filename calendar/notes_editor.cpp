@@ -8,9 +8,10 @@
 #include <QTextDocument>
 #include <algorithm>
 
-#include "calendar/icon_link.h"
 #include "engine/date_text.h"
 #include "ui/art/artwork.h"
+#include "ui/contrast.h"
+#include "ui/icon_link.h"
 #include "ui/shadowed_text.h"
 #include "ui/twips.h"
 
@@ -70,17 +71,18 @@ FormDesc::FormDesc(QWidget* mainWindow, NotesStore& store, SerialDate date,
   text2_->setGeometry(TwipsRect(210, 405, 4215, 1005));
   text2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text2_->setTabChangesFocus(true);
+  text2_->setAccessibleName("Текст заметки");
 
   const QFont linkFont = PanelFont(9);
   clearLink_ = IconLink(this, "Label4",
                         {QRect(3360, 1500, 1050, 270), QRect(3375, 1515, 240, 240), {3660, 1530}},
-                        art::ClearIcon(Px(240)), "Очистить", linkFont, "Label5");
+                        art::ClearIcon(Px(240)), "Очистить", CaptionFont(linkFont, "Label5"));
   okLink_ = IconLink(this, "Label18",
                      {QRect(2730, 1995, 570, 270), QRect(2745, 2010, 240, 240), {3015, 2025}},
-                     art::OkIcon(Px(240)), " Ok", linkFont, "Label19");
+                     art::OkIcon(Px(240)), " Ok", CaptionFont(linkFont, "Label19"));
   cancelLink_ = IconLink(this, "Label1",
                          {QRect(3555, 1995, 930, 270), QRect(3570, 2010, 240, 240), {3840, 2025}},
-                         art::CancelIcon(Px(240)), " Отмена", linkFont, "Label3");
+                         art::CancelIcon(Px(240)), " Отмена", CaptionFont(linkFont, "Label3"));
   // A long date widens the dialog, its panel and its text; the links keep
   // their places from the right edge.
   const int extra = ExtraWidthForTitle(Caption(date));
@@ -90,6 +92,15 @@ FormDesc::FormDesc(QWidget* mainWindow, NotesStore& store, SerialDate date,
   for (LinkLabel* link : {clearLink_, okLink_, cancelLink_}) {
     link->move(link->pos() + QPoint(extra, 0));
   }
+
+  // Texts on the panel and on the dialog, and the links over their frames.
+  const QColor text = palette().color(QPalette::WindowText);
+  const QColor dialog = palette().color(QPalette::Window);
+  SetReadableText(label2, text, {colours.panelFill});
+  const QColor framed = ReadableText(text, {colours.hoverFill});
+  clearLink_->SetInks(ReadableText(text, {colours.panelFill}), framed);
+  okLink_->SetInks(ReadableText(text, {dialog}), framed);
+  cancelLink_->SetInks(ReadableText(text, {dialog}), framed);
 
   highlights_ = new HighlightFrames(this, colours.hoverFill, colours.hoverBorder);
   for (LinkLabel* link : {clearLink_, okLink_, cancelLink_}) highlights_->Serve(link, 0);

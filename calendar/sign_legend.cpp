@@ -40,6 +40,11 @@ SignLegend::SignLegend(QWidget* parent) : QWidget(parent) {
         QString::fromStdString(ZodiacSymbolText(ZodiacSymbolCode(sign))));
     captions_[std::size_t(sign - 1)].setText(Caption(sign));
   }
+  // Painted text is no text to a screen reader: the legend says it in words.
+  QStringList lines;
+  for (int sign = 1; sign <= 12; ++sign) lines << Caption(sign);
+  setAccessibleName("Знаки зодиака");
+  setAccessibleDescription(lines.join("; "));
 }
 
 QRect SignLegend::CaptionRect(int sign) const {

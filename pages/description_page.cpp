@@ -7,6 +7,7 @@
 #include "pages/day_page.h"
 #include "pages/topic_list.h"
 #include "ui/art/artwork.h"
+#include "ui/icon_link.h"
 #include "ui/twips.h"
 
 namespace selenar {
@@ -15,15 +16,9 @@ namespace {
 
 LinkLabel* TopicArrow(QWidget* bar, const QString& name, QPoint onPage, bool next,
                       const QString& tip) {
-  auto* arrow = new LinkLabel(bar);
-  arrow->setObjectName(name);
   // The bar stands at (75, 45) on the page.
-  arrow->setGeometry(TwipsRect(onPage.x() - 75, onPage.y() - 45, 360, 360));
-  arrow->setPixmap(art::DayArrow(next, Px(360)));
-  arrow->setAlignment(Qt::AlignCenter);
-  arrow->setToolTip(tip);
-  arrow->setCursor(Qt::PointingHandCursor);
-  return arrow;
+  return PictureLink(bar, name, TwipsRect(onPage.x() - 75, onPage.y() - 45, 360, 360),
+                     art::DayArrow(next, Px(360)), tip);
 }
 
 // Hidden packages are listed as topics but never read.
@@ -46,6 +41,10 @@ DescriptionPage::DescriptionPage(QWidget* page, HighlightFrames* highlights,
   Combo7->setObjectName("Combo7");
   Combo7->move(TwipsRect(1740 - 75, 120 - 45, 0, 0).topLeft());
   Combo7->setFixedWidth(Px(4905));
+  // Qt names a list by its current item on Linux; the description says what
+  // the list is.
+  Combo7->setAccessibleName("Категория");
+  Combo7->setAccessibleDescription("Категория");
   connect(Combo7, &QComboBox::currentIndexChanged, this, &DescriptionPage::SelectTopic);
 
   nextTopicArrow = TopicArrow(topicBar_, "Image5", {6750, 90}, true, "Следующая категория");
@@ -58,6 +57,7 @@ DescriptionPage::DescriptionPage(QWidget* page, HighlightFrames* highlights,
 
   WebBrowser1 = new PageView(page);
   WebBrowser1->setObjectName("WebBrowser1");
+  WebBrowser1->setAccessibleName("Описание дня");
   WebBrowser1->setGeometry(TwipsRect(75, 630, 8370, 6180));
   connect(WebBrowser1, &PageView::focused, this, &DescriptionPage::closeBalloon);
 

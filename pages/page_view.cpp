@@ -8,6 +8,7 @@
 
 #include "pages/html_sanitizer.h"
 #include "pages/windows1251.h"
+#include "ui/contrast.h"
 
 namespace selenar {
 
@@ -24,6 +25,9 @@ QString ViewHtml(const QList<QByteArray>& blocks) {
 PageView::PageView(QWidget* parent) : QTextBrowser(parent) {
   setOpenLinks(false);
   setOpenExternalLinks(false);
+  // The composed page has its own colours (a light title band, navy
+  // headings): it stays a white page under a dark system palette.
+  KeepLightPage(this);
   connect(this, &QTextBrowser::anchorClicked, this, [](const QUrl& url) {
     if (url.scheme() == "http" || url.scheme() == "https") QDesktopServices::openUrl(url);
   });

@@ -4,6 +4,7 @@
 
 #include "engine/date_text.h"
 #include "engine/ecliptic_marker.h"
+#include "engine/word_tables.h"
 #include "ui/art/artwork.h"
 #include "ui/sign_glyph.h"
 #include "ui/twips.h"
@@ -30,6 +31,7 @@ QLabel* Picture(QWidget* parent, const QString& name, QRect geometry, const QPix
   label->setPixmap(pixmap);
   label->setAlignment(Qt::AlignCenter);
   label->setToolTip(tip);
+  label->setAccessibleName(tip);
   return label;
 }
 
@@ -43,6 +45,8 @@ DailyPanel::DailyPanel(QWidget* parent)
 
   const QRect phaseRect = TwipsRect(75, 120, 2550, 2550);
   phase_ = new PhasePicture(this, art::FullMoon(sky_.copy(phaseRect)));
+  phase_->setAccessibleName("Фаза Луны");
+  setAccessibleName("Луна");
   phase_->move(phaseRect.topLeft());
 
   const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
@@ -97,6 +101,7 @@ DailyPanel::DailyPanel(QWidget* parent)
   marker_ = Picture(this, "Image111", TwipsRect(0, 0, kMarkerSize, kMarkerSize),
                     art::MoonMarker(Px(kMarkerSize)), "");
   marker_->hide();
+  marker_->setAccessibleName("Луна на эклиптике");
   ascending_ = Picture(this, "Image4", TwipsRect(120, 6480, 480, 480),
                        art::CourseArrow(true, Px(480)), "Восходящая Луна");
   descending_ = Picture(this, "Image3", TwipsRect(120, 6480, 480, 480),
@@ -130,6 +135,7 @@ void DailyPanel::ShowValues(const DayValues& values, bool eclipticShown) {
   position_->SetText(FromUtf8(values.signPosition));
   SignGlyph(values.sign, glyph_->Yellow());
   SignGlyph(values.sign, glyph_->Black());
+  glyph_->Yellow()->setAccessibleName(FromUtf8(std::string(SignName(values.sign))));
   glyph_->Yellow()->setToolTip(position_->Black()->text());
 
   const SerialDate phases[] = {values.previousNewMoon, values.nextNewMoon, values.previousFullMoon,

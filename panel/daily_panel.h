@@ -38,6 +38,8 @@ class DailyPanel : public QWidget {
   const QString& SignPictureCache() const { return signPictureCache_; }
   int SignPicturePaints() const { return signPicturePaints_; }
   PhasePicture* Phase() const { return phase_; }
+  // Previous new, next new, previous full, next full moon.
+  const std::array<LinkLabel*, 4>& PhaseLinks() const { return links_; }
 
  signals:
   // A new or full moon link was clicked; the text is the moment it shows.

@@ -1,7 +1,10 @@
 #include "ui/highlight_frames.h"
 
+#include <QApplication>
 #include <QEvent>
 
+#include "ui/accessible_parts.h"
+#include "ui/link_label.h"
 #include "ui/twips.h"
 
 namespace selenar {
@@ -10,6 +13,7 @@ namespace {
 
 constexpr int kBand = 45;  // twips of frame showing on each side
 constexpr const char* kFrameIndex = "highlightFrame";
+constexpr const char* kFrameOwner = "highlightFrames";
 constexpr const char* kHidesFrames = "hidesHighlightFrames";
 
 }  // namespace
@@ -21,6 +25,7 @@ HighlightFrames::HighlightFrames(QWidget* window, const QColor& fill, const QCol
     frame->setObjectName(QString("Shape4_%1").arg(i));
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     frame->resize(Px(300), Px(300));
+    HideFromAccessibility(frame);
     frames_[i] = frame;
   }
   SetColours(fill, border);
@@ -39,6 +44,12 @@ void HighlightFrames::ShowCur(QWidget* element, int index) {
     if (other != Frame(index)) HideFrame(other);
   }
   QFrame* frame = Frame(index);
+  QPointer<QWidget>& around = around_[std::size_t(index)];
+  if (around != element) {
+    SetFramed(around, false);
+    around = element;
+    SetFramed(element, true);
+  }
   if (frame->parentWidget() != element->parentWidget()) {
     frame->setParent(element->parentWidget());
     frame->show();
@@ -52,7 +63,18 @@ void HighlightFrames::HideCur() {
   for (QFrame* frame : frames_) HideFrame(frame);
 }
 
-void HighlightFrames::HideFrame(QFrame* frame) { frame->move(Px(-4335), Px(-675)); }
+void HighlightFrames::HideFrame(QFrame* frame) {
+  frame->move(Px(-4335), Px(-675));
+  for (std::size_t i = 0; i < frames_.size(); ++i) {
+    if (frames_[i] != frame) continue;
+    SetFramed(around_[i], false);
+    around_[i] = nullptr;
+  }
+}
+
+void HighlightFrames::SetFramed(QWidget* element, bool framed) {
+  if (auto* link = qobject_cast<LinkLabel*>(element)) link->SetFramed(framed);
+}
 
 void HighlightFrames::HideFrameOf(QWidget* element) {
   const QVariant index = element->property(kFrameIndex);
@@ -65,8 +87,18 @@ void HighlightFrames::HideFrameOf(QWidget* element) {
   }
 }
 
+void HighlightFrames::ShowFocusFrame() {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus || !focus->isVisible() || !focus->isEnabled()) return;
+  const QVariant index = focus->property(kFrameIndex);
+  // Only elements this set of frames serves: the notes editor has its own.
+  if (!index.isValid() || focus->property(kFrameOwner).value<QObject*>() != this) return;
+  ShowCur(focus, index.toInt());
+}
+
 void HighlightFrames::Serve(QWidget* element, int index) {
   element->setProperty(kFrameIndex, index);
+  element->setProperty(kFrameOwner, QVariant::fromValue(static_cast<QObject*>(this)));
   element->installEventFilter(this);
 }
 
@@ -86,6 +118,7 @@ bool HighlightFrames::eventFilter(QObject* watched, QEvent* event) {
       if (!index.isValid()) {
         if (widget->property(kHidesFrames).toBool() && event->type() == QEvent::MouseMove) {
           HideCur();
+          ShowFocusFrame();
         }
       } else if (widget->isEnabled()) {
         ShowCur(widget, index.toInt());
@@ -100,7 +133,14 @@ bool HighlightFrames::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::EnabledChange:
       if (index.isValid() && (event->type() != QEvent::EnabledChange || !widget->isEnabled())) {
         HideFrameOf(widget);
+        if (event->type() == QEvent::Leave) ShowFocusFrame();
       }
+      break;
+    case QEvent::FocusIn:
+      if (index.isValid() && widget->isEnabled()) ShowCur(widget, index.toInt());
+      break;
+    case QEvent::FocusOut:
+      if (index.isValid() && !widget->underMouse()) HideFrameOf(widget);
       break;
     default:
       break;

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFrame>
 #include <QObject>
+#include <QPointer>
 #include <array>
 
 namespace selenar {
@@ -10,7 +11,9 @@ namespace selenar {
 // The four hover highlight frames: links and arrow buttons are not drawn as
 // buttons; a filled frame is placed behind the one under the pointer. One
 // frame shows at a time, never around a disabled element, and it goes when
-// the pointer leaves the element.
+// the pointer leaves the element. Keyboard focus on an element shows the same
+// frame, and the frame comes back to the focused element when the pointer
+// leaves another one.
 class HighlightFrames : public QObject {
  public:
   HighlightFrames(QWidget* window, const QColor& fill, const QColor& border);
@@ -34,11 +37,16 @@ class HighlightFrames : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  static void HideFrame(QFrame* frame);
+  void HideFrame(QFrame* frame);
+  // Tells a link whether a frame stands behind it (its text may change colour).
+  static void SetFramed(QWidget* element, bool framed);
   // Hides the element's frame when it stands around that element.
   void HideFrameOf(QWidget* element);
+  // Puts its frame back around the focused element, if one is served.
+  void ShowFocusFrame();
 
   std::array<QFrame*, 4> frames_{};
+  std::array<QPointer<QWidget>, 4> around_{};  // the element each frame stands behind
 };
 
 }  // namespace selenar

@@ -1,5 +1,7 @@
 #include "ui/shadowed_text.h"
 
+#include "ui/accessible_parts.h"
+
 namespace selenar {
 
 namespace {
@@ -25,6 +27,7 @@ ShadowedText::ShadowedText(QWidget* parent, const QString& yellowName, QRect yel
     : black_(MakeLabel(parent, blackName, blackGeometry, font, alignment, Qt::black)),
       yellow_(MakeLabel(parent, yellowName, yellowGeometry, font, alignment, QColor(255, 255, 0))) {
   yellow_->raise();
+  HideFromAccessibility(black_);
 }
 
 void ShadowedText::SetText(const QString& text) {

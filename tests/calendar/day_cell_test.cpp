@@ -4,7 +4,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "tests/support/dark_palette.h"
 #include "tests/support/double_click.h"
+#include "ui/contrast.h"
 #include "ui/twips.h"
 
 using namespace selenar;
@@ -103,15 +105,56 @@ class DayCellTest : public QObject {
     QCOMPARE(cell->GetBackColor(), before);
   }
 
+  // Under the light and a dark system palette, every text of a day, today
+  // and the selection reads on the cell's fill.
+  void textsReadOnEveryFill_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light palette") << false;
+    QTest::newRow("dark palette") << true;
+  }
+  void textsReadOnEveryFill() {
+    QFETCH(bool, dark);
+    if (dark) cell->setPalette(DarkPalette());
+    cell->SetDay(12);
+    cell->SetMoonDay(3);
+    cell->SetMoonDay2(4);
+    cell->SetZodiac(kAries);
+    const auto check = [this](const char* state) {
+      for (QLabel* text : {cell->DayText(), cell->SignText(), cell->MoonDayText()}) {
+        const double ratio = ContrastRatio(TextColour(text), cell->GetBackColor());
+        QVERIFY2(ratio >= kReadableContrast,
+                 qPrintable(QString("%1 %2: %3").arg(state, text->objectName()).arg(ratio)));
+      }
+    };
+    cell->SetDeSelect();
+    check("plain");
+    cell->SetToday();
+    check("today");
+    cell->SetSelect();
+    check("selected");
+    cell->SetDeSelect();
+    check("today again");
+  }
+
   void todayAcrossSelection() {
     cell->SetDay(5);
     cell->SetToday();
     QCOMPARE(cell->GetBackColor(), QColor(255, 128, 128));
     cell->SetSelect();
     QCOMPARE(cell->GetBackColor(), Palette(QPalette::Highlight));
-    QCOMPARE(TextColour(cell->DayText()), Palette(QPalette::HighlightedText));
-    QCOMPARE(TextColour(cell->SignText()), Palette(QPalette::HighlightedText));
-    QCOMPARE(TextColour(cell->MoonDayText()), Palette(QPalette::ToolTipBase));
+    // The selection's text colours where they read on the highlight, a
+    // readable colour where they do not.
+    const QColor highlight = Palette(QPalette::Highlight);
+    for (const auto& [text, described] :
+         {std::pair{cell->DayText(), Palette(QPalette::HighlightedText)},
+          {cell->SignText(), Palette(QPalette::HighlightedText)},
+          {cell->MoonDayText(), Palette(QPalette::ToolTipBase)}}) {
+      if (ContrastRatio(described, highlight) >= kReadableContrast) {
+        QCOMPARE(TextColour(text), described);
+      } else {
+        QVERIFY(ContrastRatio(TextColour(text), highlight) >= kReadableContrast);
+      }
+    }
     cell->SetBackColor(Qt::green);  // the highlight stays
     QCOMPARE(cell->GetBackColor(), Palette(QPalette::Highlight));
     cell->SetDeSelect();

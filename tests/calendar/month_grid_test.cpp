@@ -39,7 +39,8 @@ class MonthGridTest : public QObject {
     window->resize(600, 500);
     auto* highlights = new HighlightFrames(window.get(), Qt::yellow, Qt::blue);
     page =
-        new CalendarPage(window.get(), *notes, highlights, {Qt::gray, Qt::lightGray, Qt::darkGray});
+        new CalendarPage(window.get(), *notes, highlights,
+                         {Qt::gray, Qt::lightGray, Qt::darkGray, Qt::white, Qt::yellow, Qt::black});
     window->show();
   }
 
