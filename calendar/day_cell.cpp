@@ -5,6 +5,7 @@
 
 #include "calendar/etched_frame.h"
 #include "engine/word_tables.h"
+#include "ui/accessible_parts.h"
 #include "ui/art/artwork.h"
 #include "ui/contrast.h"
 #include "ui/shadowed_text.h"
@@ -174,12 +175,14 @@ void DayCell::SetZodiac2(int code) {
 
 void DayCell::SetSelect() {
   if (!holdsDay_) return;
+  SetAccessibleSelected(this, true);
   SetFrameColour(palette().color(QPalette::Highlight));
   SetTextColours(palette().color(QPalette::HighlightedText),
                  palette().color(QPalette::ToolTipBase));
 }
 
 void DayCell::SetDeSelect() {
+  SetAccessibleSelected(this, false);
   if (!holdsDay_) return;
   SetFrameColour(backColour_);
   SetTextColours(palette().color(QPalette::Text), MoonDayColour());

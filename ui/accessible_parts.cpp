@@ -10,6 +10,7 @@ namespace {
 constexpr const char* kHidden = "accessibleHidden";
 constexpr const char* kOneObject = "accessibleOneObject";
 constexpr const char* kFiltersChildren = "accessibleFiltersChildren";
+constexpr const char* kSelected = "accessibleSelected";
 
 // A widget as usual, but its hidden children are not counted, or none are
 // when it stands for one object.
@@ -30,6 +31,11 @@ class PartsAccessible : public QAccessibleWidget {
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
     if (widget()->property(kHidden).toBool()) state.invisible = true;
+    const QVariant selected = widget()->property(kSelected);
+    if (selected.isValid()) {
+      state.selectable = true;
+      state.selected = selected.toBool();
+    }
     return state;
   }
 
@@ -73,6 +79,16 @@ void HideFromAccessibility(QWidget* widget, bool hidden) {
 void ShowAsOneObject(QWidget* widget, QAccessible::Role role) {
   InstallFactory();
   widget->setProperty(kOneObject, int(role));
+}
+
+void SetAccessibleSelected(QWidget* widget, bool selected) {
+  const QVariant was = widget->property(kSelected);
+  if (was.isValid() && was.toBool() == selected) return;
+  widget->setProperty(kSelected, selected);
+  QAccessible::State changed;
+  changed.selected = true;
+  QAccessibleStateChangeEvent event(widget, changed);
+  QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace selenar

@@ -15,5 +15,7 @@ void HideFromAccessibility(QWidget* widget, bool hidden = true);
 // given role: its accessible name and description say everything, and its
 // parts are not listed.
 void ShowAsOneObject(QWidget* widget, QAccessible::Role role);
+// Such an object that can be selected (a day cell) says whether it is.
+void SetAccessibleSelected(QWidget* widget, bool selected);
 
 }  // namespace selenar

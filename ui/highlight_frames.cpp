@@ -35,7 +35,9 @@ HighlightFrames::HighlightFrames(QWidget* window, const QColor& fill, const QCol
 void HighlightFrames::SetColours(const QColor& fill, const QColor& border) {
   const QString sheet =
       QString("background: %1; border: 1px solid %2;").arg(fill.name(), border.name());
-  for (QFrame* frame : frames_) frame->setStyleSheet(sheet);
+  for (QFrame* frame : frames_) {
+    if (frame) frame->setStyleSheet(sheet);
+  }
 }
 
 void HighlightFrames::ShowCur(QWidget* element, int index) {
@@ -44,6 +46,7 @@ void HighlightFrames::ShowCur(QWidget* element, int index) {
     if (other != Frame(index)) HideFrame(other);
   }
   QFrame* frame = Frame(index);
+  if (frame == nullptr) return;
   QPointer<QWidget>& around = around_[std::size_t(index)];
   if (around != element) {
     SetFramed(around, false);
@@ -64,6 +67,7 @@ void HighlightFrames::HideCur() {
 }
 
 void HighlightFrames::HideFrame(QFrame* frame) {
+  if (frame == nullptr) return;
   frame->move(Px(-4335), Px(-675));
   for (std::size_t i = 0; i < frames_.size(); ++i) {
     if (frames_[i] != frame) continue;
@@ -80,6 +84,7 @@ void HighlightFrames::HideFrameOf(QWidget* element) {
   const QVariant index = element->property(kFrameIndex);
   if (!index.isValid()) return;
   QFrame* frame = Frame(index.toInt());
+  if (frame == nullptr) return;
   const int band = Px(kBand);
   if (frame->parentWidget() == element->parentWidget() &&
       frame->geometry() == element->geometry().adjusted(-band, -band, band, band)) {

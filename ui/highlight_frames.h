@@ -45,7 +45,9 @@ class HighlightFrames : public QObject {
   // Puts its frame back around the focused element, if one is served.
   void ShowFocusFrame();
 
-  std::array<QFrame*, 4> frames_{};
+  // Children of the window: a closing window may delete them before the
+  // elements that still hear of focus leaving.
+  std::array<QPointer<QFrame>, 4> frames_{};
   std::array<QPointer<QWidget>, 4> around_{};  // the element each frame stands behind
 };
 

@@ -123,15 +123,17 @@ class AccessibilityWindowTest : public QObject {
     QCOMPARE(nameOfDay(11), QString("11 декабря 2026, лунные дни 2 и 3, Козерог"));
     QCOMPARE(nameOfDay(26), QString("26 декабря 2026, лунные дни 17 и 18, Лев"));
 
-    QStringList cells;
+    QStringList cells, selected;
     for (const Listed& item : Tree()) {
       if (item.object->role() == QAccessible::Cell) {
         cells << item.name;
+        if (item.object->state().selected) selected << item.name;
         QCOMPARE(item.object->childCount(), 0);  // the cell's labels are its parts
       }
     }
     QCOMPARE(cells.size(), 31);  // the cells without a day are not listed
     QCOMPARE(cells.first(), QString("1 декабря 2026, лунные дни 22 и 23, Дева"));
+    QCOMPARE(selected, QStringList{nameOfDay(12)});
   }
 };
 

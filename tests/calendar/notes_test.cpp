@@ -358,7 +358,8 @@ class NotesTest : public QObject {
   void anEndedRunLeavesADraft() {
     QFETCH(bool, restore);
     HighlightFrames highlights(window.get(), Qt::yellow, Qt::blue);
-    CalendarPage page(window.get(), *notes, &highlights, {Qt::gray, Qt::lightGray, Qt::darkGray});
+    CalendarPage page(window.get(), *notes, &highlights,
+                      {Qt::gray, Qt::lightGray, Qt::darkGray, Qt::white, Qt::yellow, Qt::black});
     const SerialDate day = At(2006, 3, 5);
     QVERIFY(notes->SaveNote(day, "stored"));
     WhenEditorOpens([&](FormDesc* editor) {
@@ -408,7 +409,8 @@ class NotesTest : public QObject {
 
   void deleteAsksFirst() {
     HighlightFrames highlights(window.get(), Qt::yellow, Qt::blue);
-    CalendarPage page(window.get(), *notes, &highlights, {Qt::gray, Qt::lightGray, Qt::darkGray});
+    CalendarPage page(window.get(), *notes, &highlights,
+                      {Qt::gray, Qt::lightGray, Qt::darkGray, Qt::white, Qt::yellow, Qt::black});
     notes->SaveNote(At(2006, 3, 5), "note");
     QString question;
     AnswerNextBox(QMessageBox::No, &question);
