@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/main_window.h"
+#include "tests/support/fresh_window.h"
 
 using namespace selenar;
 
@@ -54,13 +55,7 @@ class AccessibilityWindowTest : public QObject {
   }
 
  private slots:
-  void init() {
-    store = std::make_unique<SettingsStore>(folder.filePath("settings.ini"));
-    window = std::make_unique<MainWindow>(*store, SELENAR_DATA_DIR,
-                                          folder.filePath("Current_page.html"));
-    window->Load();
-    window->show();
-  }
+  void init() { testing::OpenFreshWindow(folder, store, window); }
 
   void everyControlAndPictureHasAName_data() {
     QTest::addColumn<int>("page");

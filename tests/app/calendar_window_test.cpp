@@ -11,6 +11,7 @@
 
 #include "app/main_window.h"
 #include "tests/support/double_click.h"
+#include "tests/support/fresh_window.h"
 #include "tests/support/selected_cell.h"
 
 using namespace selenar;
@@ -42,12 +43,7 @@ class CalendarWindowTest : public QObject {
 
  private slots:
   void init() {
-    QFile::remove(folder.filePath("settings.ini"));
-    store = std::make_unique<SettingsStore>(folder.filePath("settings.ini"));
-    window = std::make_unique<MainWindow>(*store, SELENAR_DATA_DIR,
-                                          folder.filePath("Current_page.html"));
-    window->Load();
-    window->show();
+    testing::OpenFreshWindow(folder, store, window);
     page = window->Calendar();
   }
 

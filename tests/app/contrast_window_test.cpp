@@ -11,6 +11,7 @@
 #include "app/main_window.h"
 #include "engine/time_zone.h"
 #include "tests/support/dark_palette.h"
+#include "tests/support/fresh_window.h"
 #include "ui/contrast.h"
 
 using namespace selenar;
@@ -113,12 +114,7 @@ class ContrastWindowTest : public QObject {
     QFETCH(int, scheme);
     QFETCH(QColor, custom);
     if (palette != QPalette()) QApplication::setPalette(palette);
-    QFile::remove(folder.filePath("settings.ini"));
-    store = std::make_unique<SettingsStore>(folder.filePath("settings.ini"));
-    window = std::make_unique<MainWindow>(*store, SELENAR_DATA_DIR,
-                                          folder.filePath("Current_page.html"));
-    window->Load();
-    window->show();
+    testing::OpenFreshWindow(folder, store, window);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     if (scheme >= 0) {
       window->mnuc_Click(scheme);

@@ -15,6 +15,7 @@
 #include "calendar/calendar_page.h"
 #include "calendar/notes_editor.h"
 #include "engine/time_zone.h"
+#include "tests/support/fresh_window.h"
 #include "ui/twips.h"
 
 using namespace selenar;
@@ -76,12 +77,7 @@ class KeyboardWindowTest : public QObject {
 
  private slots:
   void init() {
-    QFile::remove(folder.filePath("settings.ini"));
-    store = std::make_unique<SettingsStore>(folder.filePath("settings.ini"));
-    window = std::make_unique<MainWindow>(*store, SELENAR_DATA_DIR,
-                                          folder.filePath("Current_page.html"));
-    window->Load();
-    window->show();
+    testing::OpenFreshWindow(folder, store, window);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     window->findChild<QWidget*>("DTPicker1")->setFocus();

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/main_window.h"
+#include "tests/support/fresh_window.h"
 #include "ui/twips.h"
 
 using namespace selenar;
@@ -18,13 +19,7 @@ class PagesAndFramesTest : public QObject {
   std::unique_ptr<MainWindow> window;
 
  private slots:
-  void init() {
-    store = std::make_unique<SettingsStore>(folder.filePath("settings.ini"));
-    window = std::make_unique<MainWindow>(*store, SELENAR_DATA_DIR,
-                                          folder.filePath("Current_page.html"));
-    window->Load();
-    window->show();
-  }
+  void init() { testing::OpenFreshWindow(folder, store, window); }
 
   void pageSwitching() {
     PageTabs* tabs = window->Tabs();
