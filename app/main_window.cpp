@@ -123,7 +123,7 @@ void MainWindow::BuildPages(const SchemeColours& scheme) {
   highlights_->HideOver(centralWidget());
   for (int i = 0; i < 3; ++i) highlights_->HideOver(tabs_->Page(i));
   BuildCalendar(scheme);
-  BuildSearch();
+  BuildSearch(scheme);
 }
 
 void MainWindow::calculate() {

@@ -120,8 +120,6 @@ class MainWindow : public QMainWindow {
   void Tray1_MouseDown(int button);
   // The tip for the present moment, renewed once a minute while in the tray.
   void Tray1_TipRefresh();
-  // The tip for the present moment in the chosen model.
-  void RefreshTrayTip();
   // Copies or deletes the start-up shortcut by the item's new check mark.
   void mnuAutoStartUp_Click();
 
@@ -236,7 +234,7 @@ class MainWindow : public QMainWindow {
   void ShowToTrayAvailability();
   void LoadDesktopOptions();
   void BuildCalendar(const SchemeColours& scheme);
-  void BuildSearch();
+  void BuildSearch(const SchemeColours& scheme);
   void BuildShortcuts();
   void BuildTabOrder();
   // Stores everything and ends the program, as "Выход" of the tray menu does.

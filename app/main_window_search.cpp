@@ -5,11 +5,10 @@
 
 namespace selenar {
 
-void MainWindow::BuildSearch() {
+void MainWindow::BuildSearch(const SchemeColours& scheme) {
   search_ = new DateSearchBlock(tabs_->Page(PageTabs::kCalendar), highlights_,
                                 [this] { return SelectedMoment(); });
   connect(search_, &DateSearchBlock::goToRequested, this, &MainWindow::GoToFoundDate);
-  const SchemeColours scheme = DeriveScheme(holderColour_, palette());
   search_->SetColours(scheme.tab, scheme.hover, palette().color(QPalette::WindowText));
 }
 

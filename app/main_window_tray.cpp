@@ -95,10 +95,6 @@ void MainWindow::Tray1_MouseMove() {
 void MainWindow::Tray1_TipRefresh() {
   // Only the tip: the selected moment, the reminder and the window stay as
   // they are until the user points at the icon.
-  RefreshTrayTip();
-}
-
-void MainWindow::RefreshTrayTip() {
   const DayValues now =
       ComputeDayValues(UniversalToLocal(UniversalNow()), SystemZone(), ChosenMoonOptions());
   Tray1_->SetToolTip(QString::fromStdString(now.tooltip));

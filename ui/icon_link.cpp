@@ -20,7 +20,7 @@ LinkLabel* IconLink(QWidget* parent, const QString& name, const IconLinkPlace& t
                                QSize(Px(twips.icon.width()), Px(twips.icon.height()))));
   auto* captionLabel = new QLabel(caption, link);
   captionLabel->setObjectName(style.captionName);
-  if (style.ownFont) captionLabel->setFont(style.font);
+  if (style.font) captionLabel->setFont(*style.font);
   const QPoint captionAt = QPoint(Px(twips.caption.x()), Px(twips.caption.y())) - area.topLeft();
   captionLabel->move(captionAt);
   captionLabel->adjustSize();

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <optional>
 
 #include "ui/link_label.h"
 
@@ -19,9 +20,8 @@ struct IconLinkPlace {
 
 // What may differ between icon links besides their places.
 struct IconLinkStyle {
-  QFont font;            // the caption's; the container's when left as is
-  bool ownFont = false;  // whether `font` is set
-  QString iconName;      // object names of the parts
+  std::optional<QFont> font;  // the caption's; the container's when absent
+  QString iconName;           // object names of the parts
   QString captionName;
   int maxWidth = 0;      // pixels the caption may take before it wraps; 0 = any
   int edgeMargin = 120;  // twips kept free at the container's right edge
@@ -45,7 +45,6 @@ inline IconLinkStyle CaptionFont(const QFont& font, const QString& captionName =
                                  int maxWidth = 0) {
   IconLinkStyle style;
   style.font = font;
-  style.ownFont = true;
   style.captionName = captionName;
   style.maxWidth = maxWidth;
   return style;
